@@ -1,0 +1,143 @@
+#pragma once
+// A typed file of fixed-size records in the current directory, with the one
+// access pattern the game uses: reset (open, position 0), rewrite (create
+// empty), seek, read (moves one record on), write (at the position, moves
+// one on; at the end it appends), size, position, eof, close.
+//
+// The records of an open file are kept in memory, so a read or a write costs
+// no system call; the file reaches the disk on flush() and close(). Every
+// failure throws IoError with the classic run-time error numbers.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/IoError.h"
+
+namespace gl {
+
+namespace detail {
+// Whole-file helpers shared by every record type (RecordFile.cpp).
+std::vector<std::uint8_t> LoadWholeFile(const std::string& name, std::size_t recordSize);
+void StoreWholeFile(const std::string& name, const std::vector<std::uint8_t>& bytes);
+void CreateEmptyFile(const std::string& name);
+}  // namespace detail
+
+template <class R>
+class RecordFile {
+ public:
+  static constexpr std::size_t kRecordSize = R::kSize;
+
+  RecordFile() = default;
+  explicit RecordFile(std::string name) : name_(std::move(name)) {}
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+  ~RecordFile() {
+    // A file still open at destruction is put on disk on a best-effort
+    // basis; the game closes its files explicitly.
+    try {
+      if (open_) close();
+    } catch (...) {
+    }
+  }
+
+  void assign(std::string name) { name_ = std::move(name); }
+  const std::string& name() const { return name_; }
+  bool isOpen() const { return open_; }
+
+  // Open the existing file at record 0. Re-opening an open file puts what
+  // it holds on disk first and starts again at record 0.
+  void reset() {
+    if (open_) close();
+    bytes_ = detail::LoadWholeFile(name_, kRecordSize);
+    open_ = true;
+    dirty_ = false;
+    position_ = 0;
+  }
+
+  // Create the file empty (or empty an existing one) and open it.
+  void rewrite() {
+    if (open_) close();
+    detail::CreateEmptyFile(name_);
+    bytes_.clear();
+    open_ = true;
+    dirty_ = false;
+    position_ = 0;
+  }
+
+  void seek(long record) {
+    requireOpen();
+    if (record < 0 || record > size()) throw IoError(kDiskReadError, name_);
+    position_ = record;
+  }
+
+  void read(R& record) {
+    requireOpen();
+    if (position_ >= size()) throw IoError(kDiskReadError, name_);
+    record.decode(bytes_.data() + position_ * kRecordSize);
+    ++position_;
+  }
+
+  void write(const R& record) {
+    requireOpen();
+    if (position_ == size()) bytes_.resize(bytes_.size() + kRecordSize);
+    record.encode(bytes_.data() + position_ * kRecordSize);
+    ++position_;
+    dirty_ = true;
+  }
+
+  // Step back one record and write: the update-in-place of a record just read.
+  void writeBack(const R& record) {
+    seek(position_ - 1);
+    write(record);
+  }
+
+  // Seek to the end and write.
+  void append(const R& record) {
+    seek(size());
+    write(record);
+  }
+
+  long size() const {
+    requireOpen();
+    return static_cast<long>(bytes_.size() / kRecordSize);
+  }
+  long position() const {
+    requireOpen();
+    return position_;
+  }
+  bool eof() const { return position() >= size(); }
+
+  void flush() {
+    requireOpen();
+    if (dirty_) {
+      detail::StoreWholeFile(name_, bytes_);
+      dirty_ = false;
+    }
+  }
+
+  void close() {
+    requireOpen();
+    open_ = false;
+    if (dirty_) {
+      dirty_ = false;
+      detail::StoreWholeFile(name_, bytes_);
+    }
+    bytes_.clear();
+    bytes_.shrink_to_fit();
+  }
+
+ private:
+  void requireOpen() const {
+    if (!open_) throw IoError(kFileNotOpen, name_);
+  }
+
+  std::string name_;
+  std::vector<std::uint8_t> bytes_;
+  long position_ = 0;
+  bool open_ = false;
+  bool dirty_ = false;
+};
+
+}  // namespace gl
