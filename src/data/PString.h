@@ -36,8 +36,6 @@ class PString {
   bool empty() const { return text_.empty(); }
   void clear() { text_.clear(); }
 
-  friend bool operator==(const PString& a, const PString& b) { return a.text_ == b.text_; }
-  friend bool operator==(const PString& a, std::string_view b) { return a.text_ == b; }
 
   void decode(const std::uint8_t* in) {
     std::size_t len = std::min<std::size_t>(in[0], N);
@@ -52,6 +50,17 @@ class PString {
  private:
   std::string text_;
 };
+
+// Exact, case-sensitive comparison of the whole text, against another short
+// string of any capacity or against plain text.
+template <int N, int M>
+bool operator==(const PString<N>& a, const PString<M>& b) { return a.str() == b.str(); }
+template <int N>
+bool operator==(const PString<N>& a, std::string_view b) { return a.str() == b; }
+template <int N>
+bool operator==(const PString<N>& a, const char* b) { return a.str() == b; }
+template <int N>
+bool operator==(const PString<N>& a, const std::string& b) { return a.str() == b; }
 
 template <int N>
 std::string operator+(const PString<N>& a, std::string_view b) { return a.str() + std::string(b); }

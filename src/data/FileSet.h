@@ -1,0 +1,33 @@
+#pragma once
+// The career's file set: copying a record file, and opening and closing the
+// files that stay open for the whole career (bands, company, artists,
+// personnel, songs, discs, gigs and the read-only tv and venues tables).
+#include <string>
+
+#include "data/Game.h"
+#include "data/RecordFile.h"
+
+namespace gl {
+
+// Copy a whole record file record by record: open `from`, create `to` empty,
+// append every record of `from` in order, close both. `to`'s old content is
+// lost. A missing `from` throws IoError 2 before `to` is touched.
+template <class R>
+void CopyRecordFile(const std::string& from, const std::string& to) {
+  RecordFile<R> source(from);
+  RecordFile<R> target(to);
+  source.reset();
+  target.rewrite();
+  R record;
+  while (!source.eof()) {
+    source.read(record);
+    target.write(record);
+  }
+  source.close();
+  target.close();
+}
+
+void OpenGameFiles(Game& game);
+void CloseGameFiles(Game& game);
+
+}  // namespace gl
