@@ -1,7 +1,9 @@
 #pragma once
 // Little-endian field access for the record codecs. Every one-byte number of
 // every record is signed.
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "data/PString.h"
 
@@ -30,5 +32,33 @@ template <int N>
 void getStr(const std::uint8_t* p, std::size_t off, PString<N>& s) { s.decode(p + off); }
 template <int N>
 void putStr(std::uint8_t* p, std::size_t off, const PString<N>& s) { s.encode(p + off); }
+
+// A list of short strings laid one after the other.
+template <int N, std::size_t K>
+void getStrs(const std::uint8_t* p, std::size_t off, std::array<PString<N>, K>& list) {
+  for (std::size_t i = 0; i < K; ++i) list[i].decode(p + off + i * PString<N>::kBytes);
+}
+template <int N, std::size_t K>
+void putStrs(std::uint8_t* p, std::size_t off, const std::array<PString<N>, K>& list) {
+  for (std::size_t i = 0; i < K; ++i) list[i].encode(p + off + i * PString<N>::kBytes);
+}
+// A list of one-byte numbers.
+template <std::size_t K>
+void getI8s(const std::uint8_t* p, std::size_t off, std::array<std::int8_t, K>& list) {
+  for (std::size_t i = 0; i < K; ++i) list[i] = getI8(p, off + i);
+}
+template <std::size_t K>
+void putI8s(std::uint8_t* p, std::size_t off, const std::array<std::int8_t, K>& list) {
+  for (std::size_t i = 0; i < K; ++i) putI8(p, off + i, list[i]);
+}
+// Raw reserved bytes, kept exactly as found.
+template <std::size_t K>
+void getRaw(const std::uint8_t* p, std::size_t off, std::array<std::uint8_t, K>& raw) {
+  std::memcpy(raw.data(), p + off, K);
+}
+template <std::size_t K>
+void putRaw(std::uint8_t* p, std::size_t off, const std::array<std::uint8_t, K>& raw) {
+  std::memcpy(p + off, raw.data(), K);
+}
 
 }  // namespace gl::bytes

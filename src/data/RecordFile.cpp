@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace gl::detail {
@@ -13,9 +14,15 @@ struct FileCloser {
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 }  // namespace
 
-std::vector<std::uint8_t> LoadWholeFile(const std::string& name, std::size_t recordSize) {
-  FilePtr f(std::fopen(name.c_str(), "rb"));
-  if (!f) throw IoError(errno == ENOENT ? kFileNotFound : kDiskReadError, name);
+std::string ResolvePath(const std::string& name) {
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::absolute(name, ec);
+  return ec ? name : p.string();
+}
+
+std::vector<std::uint8_t> LoadWholeFile(const std::string& path, const std::string& name, std::size_t recordSize) {
+  FilePtr f(std::fopen(path.c_str(), "rb"));
+  if (!f) throw IoError(errno == ENOENT || errno == ENOTDIR ? kFileNotFound : kDiskReadError, name);
   std::vector<std::uint8_t> bytes;
   std::uint8_t chunk[1 << 16];
   for (;;) {
@@ -29,17 +36,24 @@ std::vector<std::uint8_t> LoadWholeFile(const std::string& name, std::size_t rec
   return bytes;
 }
 
-void StoreWholeFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-  std::FILE* raw = std::fopen(name.c_str(), "wb");
+// The new content goes to a scratch file that then replaces the old one, so
+// a write that fails half-way (a full disk) leaves the previous file intact.
+void StoreWholeFile(const std::string& path, const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  const std::string scratch = path + ".~new";
+  std::FILE* raw = std::fopen(scratch.c_str(), "wb");
   if (!raw) throw IoError(kDiskWriteError, name);
   bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), raw) == bytes.size();
   ok = (std::fflush(raw) == 0) && ok;
   ok = (std::fclose(raw) == 0) && ok;
-  if (!ok) throw IoError(kDiskWriteError, name);
+  if (ok) ok = std::rename(scratch.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    std::remove(scratch.c_str());
+    throw IoError(kDiskWriteError, name);
+  }
 }
 
-void CreateEmptyFile(const std::string& name) {
-  std::FILE* raw = std::fopen(name.c_str(), "wb");
+void CreateEmptyFile(const std::string& path, const std::string& name) {
+  std::FILE* raw = std::fopen(path.c_str(), "wb");
   if (!raw) throw IoError(kDiskWriteError, name);
   if (std::fclose(raw) != 0) throw IoError(kDiskWriteError, name);
 }

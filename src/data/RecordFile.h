@@ -6,7 +6,14 @@
 //
 // The records of an open file are kept in memory, so a read or a write costs
 // no system call; the file reaches the disk on flush() and close(). Every
-// failure throws IoError with the classic run-time error numbers.
+// failure throws IoError with the classic run-time error numbers: 2 missing
+// file, 100 read past the end or a damaged file, 101 failed write, 103 file
+// not open.
+//
+// An open file stays bound to the folder it was opened in, even if the
+// current directory changes before it is closed. Two objects opened on the
+// same file do not see each other's unflushed writes: close or flush one
+// before opening the other.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -19,9 +26,11 @@ namespace gl {
 
 namespace detail {
 // Whole-file helpers shared by every record type (RecordFile.cpp).
-std::vector<std::uint8_t> LoadWholeFile(const std::string& name, std::size_t recordSize);
-void StoreWholeFile(const std::string& name, const std::vector<std::uint8_t>& bytes);
-void CreateEmptyFile(const std::string& name);
+// The absolute path of a file name, resolved against the current directory.
+std::string ResolvePath(const std::string& name);
+std::vector<std::uint8_t> LoadWholeFile(const std::string& path, const std::string& name, std::size_t recordSize);
+void StoreWholeFile(const std::string& path, const std::string& name, const std::vector<std::uint8_t>& bytes);
+void CreateEmptyFile(const std::string& path, const std::string& name);
 }  // namespace detail
 
 template <class R>
@@ -50,7 +59,8 @@ class RecordFile {
   // it holds on disk first and starts again at record 0.
   void reset() {
     if (open_) close();
-    bytes_ = detail::LoadWholeFile(name_, kRecordSize);
+    path_ = detail::ResolvePath(name_);
+    bytes_ = detail::LoadWholeFile(path_, name_, kRecordSize);
     open_ = true;
     dirty_ = false;
     position_ = 0;
@@ -58,8 +68,12 @@ class RecordFile {
 
   // Create the file empty (or empty an existing one) and open it.
   void rewrite() {
-    if (open_) close();
-    detail::CreateEmptyFile(name_);
+    if (open_) {
+      dirty_ = false;  // the old content is about to be thrown away anyway
+      close();
+    }
+    path_ = detail::ResolvePath(name_);
+    detail::CreateEmptyFile(path_, name_);
     bytes_.clear();
     open_ = true;
     dirty_ = false;
@@ -112,7 +126,7 @@ class RecordFile {
   void flush() {
     requireOpen();
     if (dirty_) {
-      detail::StoreWholeFile(name_, bytes_);
+      detail::StoreWholeFile(path_, name_, bytes_);
       dirty_ = false;
     }
   }
@@ -122,10 +136,12 @@ class RecordFile {
     open_ = false;
     if (dirty_) {
       dirty_ = false;
-      detail::StoreWholeFile(name_, bytes_);
+      std::vector<std::uint8_t> bytes = std::move(bytes_);
+      bytes_ = {};
+      detail::StoreWholeFile(path_, name_, bytes);
+      return;
     }
-    bytes_.clear();
-    bytes_.shrink_to_fit();
+    bytes_ = {};
   }
 
  private:
@@ -134,6 +150,7 @@ class RecordFile {
   }
 
   std::string name_;
+  std::string path_;
   std::vector<std::uint8_t> bytes_;
   long position_ = 0;
   bool open_ = false;
