@@ -1,0 +1,43 @@
+#pragma once
+// The one saved game: nine .sav copies of the working files and save.sav,
+// the 129-byte header with the date and the player's details.
+//
+// A save is written under temporary names and put in place only when every
+// file is complete and on disk, so an interrupted save never spoils the
+// previous one; a load checks the whole save before it replaces anything.
+#include <functional>
+#include <string>
+
+namespace gl {
+
+struct Game;
+
+// The options screen's "- SAVE GAME": expects the career files open and
+// leaves them open.
+void SaveGame(Game& game);
+// The start menu's "- LOAD SAVED GAME": restores the save and runs the main
+// menu until the player leaves it. A missing or damaged save is reported
+// on the screen and nothing is changed.
+void LoadSavedGame(Game& game);
+
+// Called after each step of putting a save on disk or restoring one, with
+// the name of the file just finished. Tests throw from it to interrupt the
+// work at that point, as a crash or a full disk would.
+using SaveStepHook = std::function<void(const std::string& file)>;
+
+enum class SavedGameState { Ready, Missing, Damaged };
+
+// Whether a complete, whole save is on disk (finishing a save that was
+// interrupted after it had been fully written).
+SavedGameState CheckSavedGame();
+
+// Writes the save from the working files, the date and the player record.
+// The career files must be closed.
+void WriteSavedGame(const Game& game, const SaveStepHook& step = {});
+
+// Replaces the working files by the saved ones and restores the date and
+// the player's details. Does nothing unless the save is Ready, and returns
+// what CheckSavedGame found. The career files must be closed.
+SavedGameState RestoreSavedGame(Game& game, const SaveStepHook& step = {});
+
+}  // namespace gl
