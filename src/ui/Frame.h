@@ -1,0 +1,41 @@
+#pragma once
+// The drawing primitives every screen uses: a framed panel with a double
+// line border and an optional shadow, a word-wrapping writer and the
+// "Loading..." notice. None of them saves the screen or reads a key.
+#include <string_view>
+
+#include "platform/Console.h"
+
+namespace gl {
+
+// Code page 437 bytes of the border and the shadow.
+constexpr char kBoxTopLeft = '\xC9';      // 201
+constexpr char kBoxTopRight = '\xBB';     // 187
+constexpr char kBoxBottomLeft = '\xC8';   // 200
+constexpr char kBoxBottomRight = '\xBC';  // 188
+constexpr char kBoxHorizontal = '\xCD';   // 205
+constexpr char kBoxVertical = '\xBA';     // 186
+constexpr char kFullBlock = '\xDB';       // 219
+
+// Money on screen is the pound sign (code page 437 byte 156) and the digits.
+inline constexpr std::string_view PoundSign = "\x9C";
+
+// Panel from (left,top) to (right,bottom) in `background` with a border in
+// `borderColour`; shadow = 1 adds black blocks one column left and one row
+// down. Leaves the background at `background` and the text colour black.
+void DrawFrame(Console& console, int left, int top, int right, int bottom, int background,
+               int borderColour, int shadow);
+
+// Writes `text` (at most 255 characters) from `row` on, word-wrapped between
+// columns `left` and `right`, in the current colours. indentFirst = 1 indents
+// the first line by three columns. A word longer than a line is broken at the
+// right margin. Leaves the cursor at column `left` on the row after the last
+// line written.
+void WriteWrapped(Console& console, int left, int row, int right, std::string_view text,
+                  int indentFirst);
+
+// "Loading..." in white at (37,24) on blue, or on black when onBlack = 1;
+// leaves red text on blue.
+void ShowLoading(Console& console, int onBlack);
+
+}  // namespace gl
