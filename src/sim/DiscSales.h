@@ -1,0 +1,37 @@
+#pragma once
+// Weekly disc sales and the two charts: every disc that is out sells in the
+// UK and across the world, pays its label, adds to its band's totals and
+// keeps its entry in the singles or albums chart, which is re-sorted by the
+// week's UK sales.
+#include <cstdint>
+
+namespace gl {
+
+struct Game;
+
+// For the scheduled disc in game.disc: its place in last week's chart
+// (game.files.singles or albums, open). A place in the chart top (40 for a
+// single, 10 for an album) adds a week in the chart. Writes the disc back.
+void UpdateChartStanding(Game& game);
+
+// For the disc in game.disc, which is out: this week's sales, the debut news
+// and reputation (not while preparing), the label's income, the chart entry
+// and the band's totals. preparing = 1 lets every qualifying disc into the
+// chart whatever its age and changes no reputation.
+void SellDisc(Game& game, int preparing);
+
+// Sorts the first entryCount entries of one chart file, largest sales first;
+// equal sales keep their order. singles = 1 for the singles chart, 0 for the
+// albums chart.
+void SortChart(Game& game, int entryCount, int singles);
+
+// The turn of the year: the singles chart keeps its first 50 entries, the
+// albums chart its first 25. The career files are closed for it and opened
+// again afterwards.
+void TrimCharts(Game& game);
+
+// The chart position as stored in a disc's one-byte field: a place beyond
+// 127 is held at 127 (which is outside either chart top anyway).
+std::int8_t StoredChartPosition(long position);
+
+}  // namespace gl
