@@ -1,0 +1,123 @@
+#include "sim/WeekEngine.h"
+
+#include "data/Game.h"
+#include "sim/ArtistEnergy.h"
+#include "sim/CompanyPass.h"
+#include "sim/Contracts.h"
+#include "sim/DiscSales.h"
+#include "sim/Gigs.h"
+#include "sim/NewYear.h"
+#include "sim/PreReleasePromotion.h"
+#include "sim/RandomEvents.h"
+#include "sim/RivalPlanning.h"
+#include "sim/SongWriting.h"
+#include "sim/StaffContracts.h"
+#include "sim/WeekRules.h"
+
+namespace gl {
+
+namespace {
+
+// Each step of a pass starts from its record as the steps before it left it
+// on file: a step that looked up other records of the same kind has changed
+// the buffer and the file position, and must not make the next step work on
+// (or write over) the wrong record.
+template <class R>
+void Reload(RecordFile<R>& file, R& buffer, long record) {
+  file.seek(record);
+  file.read(buffer);
+}
+
+void AdvanceCalendar(Game& game) {
+  if (game.week > 51) {
+    game.year += 1;
+    game.week = 1;
+    StartNewYear(game);
+  } else {
+    game.week += 1;
+  }
+}
+
+void DiscPassOne(Game& game) {
+  auto& discs = game.files.discs;
+  for (long i = 0; i < discs.size(); ++i) {
+    Reload(discs, game.disc, i);
+    if (game.disc.scheduled != 1) continue;
+    if (ReleaseIsAhead(game, game.disc) && !game.isPlayerLabel(game.disc.label)) {
+      PromoteBeforeRelease(game);
+      Reload(discs, game.disc, i);
+    }
+    UpdateChartStanding(game);
+  }
+}
+
+void BandPass(Game& game) {
+  auto& bands = game.files.bands;
+  for (long i = 0; i < bands.size(); ++i) {
+    Reload(bands, game.band, i);
+    WriteSongs(game);
+
+    Reload(bands, game.band, i);
+    if (game.week >= 1 && game.week <= 52 && game.band.schedule[0][game.week - 1] == "Touring") {
+      PlayGigs(game);
+      Reload(bands, game.band, i);
+    }
+
+    if (!(game.band.label == "Unsigned") && ContractHasRunOut(game, game.band)) {
+      EndContract(game);
+      Reload(bands, game.band, i);
+    }
+
+    if (game.band.label == "Unsigned") {
+      AttractLabelInterest(game);
+    } else {
+      PlanForSignedBand(game, i);
+    }
+
+    Reload(bands, game.band, i);
+    if (!game.band.offers[0].company.empty()) DecideOffers(game);
+
+    Reload(bands, game.band, i);
+    MakeRivalOffers(game);
+  }
+}
+
+void DiscPassTwo(Game& game, int preparing) {
+  auto& discs = game.files.discs;
+  // Discs made during the band pass are visited too; none of them is out yet.
+  for (long i = 0; i < discs.size(); ++i) {
+    Reload(discs, game.disc, i);
+    if (DiscIsOut(game, game.disc)) SellDisc(game, preparing);
+  }
+}
+
+void CompanyPass(Game& game) {
+  auto& companies = game.files.company;
+  for (long i = 0; i < companies.size(); ++i) {
+    Reload(companies, game.company, i);
+    PayWagesAndRunDepartments(game);
+  }
+}
+
+}  // namespace
+
+void FinishWeek(Game& game, int preparing) {
+  AdvanceCalendar(game);
+  UpdateArtistEnergy(game);
+  ReviewStaffContracts(game);
+  for (int draw = 0; draw < 5; ++draw) RollRandomEvent(game);
+
+  // The chart files stay open from the first disc pass to the end of the week.
+  game.files.singles.reset();
+  game.files.albums.reset();
+  DiscPassOne(game);
+  BandPass(game);
+  DiscPassTwo(game, preparing);
+  SortChart(game, static_cast<int>(game.files.singles.size()), 1);
+  SortChart(game, static_cast<int>(game.files.albums.size()), 0);
+  CompanyPass(game);
+  game.files.singles.close();
+  game.files.albums.close();
+}
+
+}  // namespace gl
