@@ -1,0 +1,290 @@
+#include "shell/SaveLoad.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+#include "data/FileSet.h"
+#include "data/Game.h"
+#include "data/SaveHeader.h"
+#include "shell/MainMenu.h"
+#include "ui/StatusLine.h"
+
+namespace gl {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The working files that make up a saved game, in the order they are copied.
+struct SavedFile {
+  const char* base;
+  std::size_t recordSize;
+  void (*copy)(const std::string& from, const std::string& to);
+};
+
+constexpr SavedFile kSavedFiles[] = {
+    {"songs", SongRecord::kSize, &CopyRecordFile<SongRecord>},
+    {"artists", ArtistRecord::kSize, &CopyRecordFile<ArtistRecord>},
+    {"bands", BandRecord::kSize, &CopyRecordFile<BandRecord>},
+    {"company", CompanyRecord::kSize, &CopyRecordFile<CompanyRecord>},
+    {"discs", DiscRecord::kSize, &CopyRecordFile<DiscRecord>},
+    {"personnel", PersonnelRecord::kSize, &CopyRecordFile<PersonnelRecord>},
+    {"singles", ChartEntry::kSize, &CopyRecordFile<ChartEntry>},
+    {"albums", ChartEntry::kSize, &CopyRecordFile<ChartEntry>},
+    {"gigs", GigRecord::kSize, &CopyRecordFile<GigRecord>},
+};
+
+constexpr const char* kHeaderFile = "save.sav";
+// Present only while a fully written save is being put in place: from the
+// moment it exists the new save counts, and an interrupted renaming is
+// finished before the save is next used.
+constexpr const char* kCommitMarker = "save.commit";
+constexpr std::string_view kScratchSuffix = ".tmp";
+
+std::string SavName(const SavedFile& f) { return std::string(f.base) + ".sav"; }
+std::string WrkName(const SavedFile& f) { return std::string(f.base) + ".wrk"; }
+std::string Scratch(const std::string& name) { return name + std::string(kScratchSuffix); }
+
+bool Exists(const std::string& name) {
+  std::error_code ec;
+  return fs::exists(name, ec);
+}
+
+void Step(const SaveStepHook& step, const std::string& file) {
+  if (step) step(file);
+}
+
+// Forces a file's content onto the disk before anything relies on it.
+void SyncFile(const std::string& name) {
+  int fd = ::open(name.c_str(), O_RDONLY);
+  if (fd < 0) throw IoError(errno == ENOENT ? kFileNotFound : kDiskWriteError, name);
+  int rc = ::fsync(fd);
+  ::close(fd);
+  if (rc != 0) throw IoError(kDiskWriteError, name);
+}
+
+// Makes the renames in the current directory durable. Some file systems
+// cannot sync a directory at all; they give no stronger promise to keep.
+void SyncDirectory() {
+  int fd = ::open(".", O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  int rc = ::fsync(fd);
+  int err = errno;
+  ::close(fd);
+  if (rc != 0 && err != EINVAL && err != ENOTSUP && err != EBADF) throw IoError(kDiskWriteError, ".");
+}
+
+void Rename(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) throw IoError(kDiskWriteError, to);
+}
+
+void Remove(const std::string& name) {
+  std::error_code ec;
+  fs::remove(name, ec);
+  if (ec) throw IoError(kDiskWriteError, name);
+}
+
+void WriteMarker() {
+  std::FILE* f = std::fopen(kCommitMarker, "wb");
+  if (!f) throw IoError(kDiskWriteError, kCommitMarker);
+  if (std::fclose(f) != 0) throw IoError(kDiskWriteError, kCommitMarker);
+  SyncFile(kCommitMarker);
+  SyncDirectory();
+}
+
+// Every saved file's final name, the header last.
+std::vector<std::string> FinalSaveNames() {
+  std::vector<std::string> names;
+  for (const SavedFile& f : kSavedFiles) names.push_back(SavName(f));
+  names.push_back(kHeaderFile);
+  return names;
+}
+
+// A save cut short before it was complete leaves only scratch files, which
+// are dropped; one cut short while being put in place is finished.
+void FinishInterruptedSave() {
+  const bool committed = Exists(kCommitMarker);
+  for (const std::string& name : FinalSaveNames()) {
+    const std::string scratch = Scratch(name);
+    if (!Exists(scratch)) continue;
+    if (committed)
+      Rename(scratch, name);
+    else
+      Remove(scratch);
+  }
+  if (committed) {
+    SyncDirectory();
+    Remove(kCommitMarker);
+    SyncDirectory();
+  }
+}
+
+// The file holds exactly a whole number of records (and at least one when
+// `exactlyOne` asks for the single header record).
+bool WholeFile(const std::string& name, std::size_t recordSize, bool exactlyOne) {
+  std::error_code ec;
+  if (!fs::is_regular_file(name, ec)) return false;
+  const std::uintmax_t size = fs::file_size(name, ec);
+  if (ec) return false;
+  return exactlyOne ? size == recordSize : size % recordSize == 0;
+}
+
+SaveHeader ReadHeader() {
+  RecordFile<SaveHeader> file(kHeaderFile);
+  file.reset();
+  SaveHeader header;
+  file.read(header);
+  file.close();
+  return header;
+}
+
+SaveHeader HeaderFromGame(const Game& game) {
+  SaveHeader h;
+  h.week = static_cast<std::int8_t>(game.week);
+  h.year = static_cast<std::int16_t>(game.year);
+  h.forename = game.player.forename;
+  h.surname = game.player.surname;
+  h.companyName = game.player.companyName;
+  h.password = game.player.password;
+  h.reservedByte = game.player.reserved;
+  h.startBands = game.player.startBands;
+  h.cash = game.player.cash;
+  return h;
+}
+
+// The career's start date is not in the header: it stays as it is in memory.
+void ApplyHeader(Game& game, const SaveHeader& h) {
+  game.week = h.week;
+  game.year = h.year;
+  game.player.forename = h.forename;
+  game.player.surname = h.surname;
+  game.player.companyName = h.companyName;
+  game.player.password = h.password;
+  game.player.reserved = h.reservedByte;
+  game.player.startBands = h.startBands;
+  game.player.cash = h.cash;
+}
+
+// A sentence on a cleared blue screen, then a key.
+void ShowMessage(Console& console, std::string_view text) {
+  console.textBackground(1);
+  console.textColor(15);
+  console.clear();
+  console.writeAt(3, 3, text);
+  console.readKey();
+}
+
+}  // namespace
+
+SavedGameState CheckSavedGame() {
+  FinishInterruptedSave();
+
+  bool any = Exists(kHeaderFile);
+  for (const SavedFile& f : kSavedFiles) any = any || Exists(SavName(f));
+  if (!any) return SavedGameState::Missing;
+
+  for (const SavedFile& f : kSavedFiles)
+    if (!WholeFile(SavName(f), f.recordSize, false)) return SavedGameState::Damaged;
+  if (!WholeFile(kHeaderFile, SaveHeader::kSize, true)) return SavedGameState::Damaged;
+
+  // Every week of the game is 1..52; a header outside it cannot be played.
+  const SaveHeader header = ReadHeader();
+  if (header.week < 1 || header.week > 52) return SavedGameState::Damaged;
+  return SavedGameState::Ready;
+}
+
+void WriteSavedGame(const Game& game, const SaveStepHook& step) {
+  FinishInterruptedSave();
+
+  // Everything is written under scratch names and forced onto the disk
+  // first; the previous save is untouched until the whole new one exists.
+  for (const SavedFile& f : kSavedFiles) {
+    const std::string scratch = Scratch(SavName(f));
+    f.copy(WrkName(f), scratch);
+    SyncFile(scratch);
+    Step(step, scratch);
+  }
+  {
+    const std::string scratch = Scratch(kHeaderFile);
+    RecordFile<SaveHeader> file(scratch);
+    file.rewrite();
+    file.write(HeaderFromGame(game));
+    file.close();
+    SyncFile(scratch);
+    Step(step, scratch);
+  }
+  SyncDirectory();
+
+  WriteMarker();
+  Step(step, kCommitMarker);
+  for (const std::string& name : FinalSaveNames()) {
+    Rename(Scratch(name), name);
+    Step(step, name);
+  }
+  SyncDirectory();
+  Remove(kCommitMarker);
+  SyncDirectory();
+}
+
+SavedGameState RestoreSavedGame(Game& game, const SaveStepHook& step) {
+  const SavedGameState state = CheckSavedGame();
+  if (state != SavedGameState::Ready) return state;
+
+  const SaveHeader header = ReadHeader();
+  // The working files too are refilled under scratch names and only then
+  // put in place, so a failed copy replaces none of them.
+  for (const SavedFile& f : kSavedFiles) {
+    const std::string scratch = Scratch(WrkName(f));
+    f.copy(SavName(f), scratch);
+    SyncFile(scratch);
+    Step(step, scratch);
+  }
+  SyncDirectory();
+  for (const SavedFile& f : kSavedFiles) {
+    Rename(Scratch(WrkName(f)), WrkName(f));
+    Step(step, WrkName(f));
+  }
+  SyncDirectory();
+
+  ApplyHeader(game, header);
+  return SavedGameState::Ready;
+}
+
+void SaveGame(Game& game) {
+  CloseGameFiles(game);
+  // The chart files are normally closed between weeks; should one be open,
+  // what it holds must reach the disk before it is copied.
+  if (game.files.singles.isOpen()) game.files.singles.flush();
+  if (game.files.albums.isOpen()) game.files.albums.flush();
+  WriteSavedGame(game);
+  OpenGameFiles(game);
+
+  ShowStatusLine(game);
+  Console& console = game.console;
+  console.textColor(15);
+  console.textBackground(1);
+  console.writeAt(3, 3, "Game Saved successfully");
+  console.readKey();
+}
+
+void LoadSavedGame(Game& game) {
+  switch (RestoreSavedGame(game)) {
+    case SavedGameState::Missing:
+      ShowMessage(game.console, "There is no saved game to load");
+      return;
+    case SavedGameState::Damaged:
+      ShowMessage(game.console, "The saved game is damaged and cannot be loaded");
+      return;
+    case SavedGameState::Ready:
+      break;
+  }
+  OpenGameFiles(game);
+  RunMainMenu(game);
+}
+
+}  // namespace gl

@@ -1,0 +1,400 @@
+// Saving and loading the one saved game: what comes back, and that neither
+// an interrupted save nor a bad save ever spoils the files it would replace.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/FileSet.h"
+#include "data/Game.h"
+#include "data/SaveHeader.h"
+#include "platform/MemoryConsole.h"
+#include "platform/Rng.h"
+#include "shell/SaveLoad.h"
+#include "support/TempDir.h"
+
+namespace gl {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<char>;
+using Snapshot = std::map<std::string, Bytes>;
+
+const std::vector<std::string> kSaved = {"songs", "artists", "bands", "company", "discs",
+                                         "personnel", "singles", "albums", "gigs"};
+
+Bytes ReadBytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::string& name, const Bytes& bytes) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+template <class R>
+void Fill(const std::string& name, int count, const std::function<void(R&, int)>& set) {
+  RecordFile<R> file(name);
+  file.rewrite();
+  for (int i = 0; i < count; ++i) {
+    R record;
+    set(record, i);
+    file.write(record);
+  }
+  file.close();
+}
+
+// A small career: every working file holds a few records whose contents
+// depend on `state`, so two states differ in every file.
+void WriteWorkingFiles(int state) {
+  const std::string tag = "s" + std::to_string(state) + "-";
+  auto text = [&](int i) { return tag + std::to_string(i); };
+  Fill<SongRecord>("songs.wrk", 2 + state, [&](SongRecord& r, int i) { r.title = text(i); });
+  Fill<ArtistRecord>("artists.wrk", 3, [&](ArtistRecord& r, int i) { r.forename = text(i); });
+  Fill<BandRecord>("bands.wrk", 2, [&](BandRecord& r, int i) {
+    r.name = text(i);
+    r.ukSingleSales = 1000 * state + i;
+  });
+  Fill<CompanyRecord>("company.wrk", 2, [&](CompanyRecord& r, int i) {
+    r.name = text(i);
+    r.cash = 5000 * state;
+  });
+  Fill<DiscRecord>("discs.wrk", 1 + state, [&](DiscRecord& r, int i) { r.title = text(i); });
+  Fill<PersonnelRecord>("personnel.wrk", 2, [&](PersonnelRecord& r, int i) { r.surname = text(i); });
+  Fill<ChartEntry>("singles.wrk", state, [&](ChartEntry& r, int i) { r.title = text(i); });
+  Fill<ChartEntry>("albums.wrk", 1, [&](ChartEntry& r, int i) { r.band = text(i); });
+  Fill<GigRecord>("gigs.wrk", state % 3, [&](GigRecord& r, int i) { r.venue = text(i); });
+  Fill<ChartEntry>("temp.wrk", 1, [&](ChartEntry& r, int i) { r.title = "scratch " + text(i); });
+}
+
+Snapshot WorkingFiles() {
+  Snapshot s;
+  for (const std::string& base : kSaved) s[base + ".wrk"] = ReadBytes(base + ".wrk");
+  return s;
+}
+
+Snapshot SaveFiles() {
+  Snapshot s;
+  for (const std::string& base : kSaved) s[base + ".sav"] = ReadBytes(base + ".sav");
+  s["save.sav"] = ReadBytes("save.sav");
+  return s;
+}
+
+// Names in the folder that a finished save or load must not leave behind.
+std::vector<std::string> Leftovers() {
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(".")) {
+    const std::string name = e.path().filename().string();
+    if (e.path().extension() == ".tmp" || name == "save.commit" || name.find(".~new") != std::string::npos)
+      left.push_back(name);
+  }
+  return left;
+}
+
+class SaveLoadTest : public ::testing::Test {
+ protected:
+  SaveLoadTest() {
+    // The two read-only tables of the career file set.
+    Fill<MediaOutletRecord>("tv.gam", 1, [](MediaOutletRecord&, int) {});
+    Fill<VenueRecord>("venues.gam", 1, [](VenueRecord&, int) {});
+  }
+
+  // The date and the player for a state; the start date is what a new
+  // career in this run set.
+  void SetPlayer(Game& g, int state) {
+    g.week = 10 + state;
+    g.year = 2001 + state;
+    g.player.forename = "Ottilie" + std::to_string(state);
+    g.player.surname = "Brackenridge";
+    g.player.companyName = "Larkspur Sound " + std::to_string(state);
+    g.player.password = "pw" + std::to_string(state);
+    g.player.reserved = static_cast<std::int8_t>(-state);
+    g.player.startBands = static_cast<std::int8_t>(state);
+    g.player.cash = -250000 * state;
+    g.player.startWeek = 24;
+    g.player.startYear = 2001;
+  }
+
+  // A complete save of `state` on disk, made the way the game makes one.
+  void SaveState(int state) {
+    WriteWorkingFiles(state);
+    SetPlayer(game, state);
+    WriteSavedGame(game);
+  }
+
+  void ExpectPlayerOf(const Game& g, int state) {
+    Game expected(console, rng);
+    SetPlayer(expected, state);
+    EXPECT_EQ(g.week, expected.week);
+    EXPECT_EQ(g.year, expected.year);
+    EXPECT_EQ(g.player.forename, expected.player.forename);
+    EXPECT_EQ(g.player.surname, expected.player.surname);
+    EXPECT_EQ(g.player.companyName, expected.player.companyName);
+    EXPECT_EQ(g.player.password, expected.player.password);
+    EXPECT_EQ(g.player.reserved, expected.player.reserved);
+    EXPECT_EQ(g.player.startBands, expected.player.startBands);
+    EXPECT_EQ(g.player.cash, expected.player.cash);
+  }
+
+  test::TempDir dir;
+  MemoryConsole console;
+  Rng rng;
+  Game game{console, rng};
+};
+
+TEST_F(SaveLoadTest, SaveThenLoadGivesBackEveryFileTheDateAndThePlayer) {
+  WriteWorkingFiles(1);
+  SetPlayer(game, 1);
+  OpenGameFiles(game);
+  const Snapshot atSave = WorkingFiles();
+
+  console.type("x");
+  SaveGame(game);
+  EXPECT_EQ(console.rowText(3).substr(2, 23), "Game Saved successfully");
+  EXPECT_EQ(console.cell(3, 3).foreground, 15);
+  EXPECT_EQ(console.cell(3, 3).background, 1);
+  EXPECT_EQ(console.keysLeft(), 0u);
+  EXPECT_TRUE(game.files.bands.isOpen()) << "the career files are open again after saving";
+  EXPECT_TRUE(Leftovers().empty());
+
+  // Play on: every file, the date and the player change.
+  CloseGameFiles(game);
+  WriteWorkingFiles(2);
+  SetPlayer(game, 2);
+  game.player.startWeek = 30;
+  game.player.startYear = 2003;
+  const Bytes tempAfter = ReadBytes("temp.wrk");
+
+  ASSERT_EQ(RestoreSavedGame(game), SavedGameState::Ready);
+  EXPECT_EQ(WorkingFiles(), atSave);
+  EXPECT_EQ(ReadBytes("temp.wrk"), tempAfter) << "the chart trim's scratch file is not part of a save";
+  ExpectPlayerOf(game, 1);
+  // The start of the career is not saved: it stays what this run knows.
+  EXPECT_EQ(game.player.startWeek, 30);
+  EXPECT_EQ(game.player.startYear, 2003);
+  EXPECT_TRUE(Leftovers().empty());
+
+  // Loading leaves the save as it was, so it can be loaded again.
+  const Snapshot saved = SaveFiles();
+  WriteWorkingFiles(3);
+  ASSERT_EQ(RestoreSavedGame(game), SavedGameState::Ready);
+  EXPECT_EQ(WorkingFiles(), atSave);
+  EXPECT_EQ(SaveFiles(), saved);
+}
+
+TEST_F(SaveLoadTest, AFreshRunLoadsThePasswordButNotTheStartDate) {
+  SaveState(4);
+  MemoryConsole otherConsole;
+  Game fresh(otherConsole, rng);
+  ASSERT_EQ(RestoreSavedGame(fresh), SavedGameState::Ready);
+  ExpectPlayerOf(fresh, 4);
+  EXPECT_EQ(fresh.player.startWeek, 0);
+  EXPECT_EQ(fresh.player.startYear, 0);
+  EXPECT_EQ(otherConsole.keysLeft(), 0u);
+}
+
+TEST_F(SaveLoadTest, SavingTwiceKeepsOnlyTheSecond) {
+  SaveState(1);
+  SaveState(2);
+  const Snapshot second = WorkingFiles();
+  WriteWorkingFiles(3);
+  SetPlayer(game, 3);
+  ASSERT_EQ(RestoreSavedGame(game), SavedGameState::Ready);
+  EXPECT_EQ(WorkingFiles(), second);
+  ExpectPlayerOf(game, 2);
+}
+
+TEST_F(SaveLoadTest, HeaderBytesWithoutDefinedContentDoNotMatter) {
+  SaveState(1);
+  Bytes header = ReadBytes("save.sav");
+  ASSERT_EQ(header.size(), SaveHeader::kSize);
+
+  // The reserved areas and the bytes after each short string's text.
+  auto scribble = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) header[i] = static_cast<char>(0xA5 ^ i);
+  };
+  auto afterText = [&](std::size_t offset, std::size_t capacity) {
+    scribble(offset + 1 + static_cast<unsigned char>(header[offset]), offset + 1 + capacity);
+  };
+  scribble(0, 33);
+  afterText(36, 20);
+  afterText(57, 20);
+  afterText(78, 32);
+  afterText(111, 8);
+  scribble(126, 129);
+  WriteBytes("save.sav", header);
+
+  SetPlayer(game, 2);
+  ASSERT_EQ(RestoreSavedGame(game), SavedGameState::Ready);
+  ExpectPlayerOf(game, 1);
+}
+
+// Every step of writing a save is a point where the program may die. The
+// folder must then still hold one whole save: the previous one until the
+// new one is complete, the new one from then on.
+TEST_F(SaveLoadTest, AnInterruptedSaveLeavesAWholeSave) {
+  std::vector<std::string> steps;
+  {
+    test::TempDir rehearsal;
+    WriteWorkingFiles(1);
+    WriteSavedGame(game, [&](const std::string& file) { steps.push_back(file); });
+  }
+  ASSERT_GT(steps.size(), 10u);
+  const auto committed = std::find(steps.begin(), steps.end(), "save.commit") - steps.begin();
+  ASSERT_LT(committed, static_cast<long>(steps.size()));
+
+  struct Interrupted {};
+  for (std::size_t stop = 0; stop < steps.size(); ++stop) {
+    SCOPED_TRACE("interrupted after " + steps[stop]);
+    test::TempDir run;
+    SaveState(1);
+    const Snapshot previous = WorkingFiles();
+    WriteWorkingFiles(2);
+    SetPlayer(game, 2);
+    const Snapshot next = WorkingFiles();
+    std::size_t done = 0;
+    EXPECT_THROW(WriteSavedGame(game,
+                                [&](const std::string&) {
+                                  if (done++ == stop) throw Interrupted{};
+                                }),
+                 Interrupted);
+
+    // A later run of the program loads what the folder holds.
+    WriteWorkingFiles(3);
+    Game later(console, rng);
+    ASSERT_EQ(RestoreSavedGame(later), SavedGameState::Ready);
+    const bool newSave = static_cast<long>(stop) >= committed;
+    EXPECT_EQ(WorkingFiles(), newSave ? next : previous);
+    ExpectPlayerOf(later, newSave ? 2 : 1);
+    EXPECT_TRUE(Leftovers().empty());
+  }
+}
+
+TEST_F(SaveLoadTest, AFirstSaveInterruptedBeforeItIsCompleteLeavesNoSave) {
+  WriteWorkingFiles(1);
+  struct Interrupted {};
+  EXPECT_THROW(WriteSavedGame(game,
+                              [](const std::string& file) {
+                                if (file == "save.sav.tmp") throw Interrupted{};
+                              }),
+               Interrupted);
+  EXPECT_EQ(CheckSavedGame(), SavedGameState::Missing);
+  EXPECT_TRUE(Leftovers().empty());
+}
+
+TEST_F(SaveLoadTest, AMissingWorkingFileFailsTheSaveAndKeepsThePreviousOne) {
+  SaveState(1);
+  const Snapshot saved = SaveFiles();
+  WriteWorkingFiles(2);
+  fs::remove("gigs.wrk");
+  try {
+    WriteSavedGame(game);
+    ADD_FAILURE() << "a save without gigs.wrk reported success";
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.code, kFileNotFound);
+  }
+  EXPECT_EQ(SaveFiles(), saved);
+  EXPECT_EQ(CheckSavedGame(), SavedGameState::Ready);
+}
+
+TEST_F(SaveLoadTest, ABadSaveReplacesNothing) {
+  struct Damage {
+    const char* what;
+    std::function<void()> apply;
+    SavedGameState state;
+  };
+  auto cut = [](const std::string& name, long delta) {
+    Bytes b = ReadBytes(name);
+    b.resize(static_cast<std::size_t>(static_cast<long>(b.size()) + delta), 'x');
+    WriteBytes(name, b);
+  };
+  auto setWeek = [](int week) {
+    Bytes b = ReadBytes("save.sav");
+    b[33] = static_cast<char>(week);
+    WriteBytes("save.sav", b);
+  };
+  const std::vector<Damage> cases = {
+      {"no saved game at all", [] { for (const auto& n : SaveFiles()) fs::remove(n.first); },
+       SavedGameState::Missing},
+      {"bands.sav missing", [] { fs::remove("bands.sav"); }, SavedGameState::Damaged},
+      {"save.sav missing", [] { fs::remove("save.sav"); }, SavedGameState::Damaged},
+      {"songs.sav cut short", [&] { cut("songs.sav", -1); }, SavedGameState::Damaged},
+      {"gigs.sav one byte too long", [&] { cut("gigs.sav", 1); }, SavedGameState::Damaged},
+      {"header one byte short", [&] { cut("save.sav", -1); }, SavedGameState::Damaged},
+      {"header holding two records", [&] { cut("save.sav", SaveHeader::kSize); }, SavedGameState::Damaged},
+      {"header empty", [&] { cut("save.sav", -static_cast<long>(SaveHeader::kSize)); },
+       SavedGameState::Damaged},
+      {"week 0 in the header", [&] { setWeek(0); }, SavedGameState::Damaged},
+      {"week 53 in the header", [&] { setWeek(53); }, SavedGameState::Damaged},
+      {"a folder named company.sav", [] { fs::remove("company.sav"); fs::create_directory("company.sav"); },
+       SavedGameState::Damaged},
+  };
+  for (const Damage& d : cases) {
+    SCOPED_TRACE(d.what);
+    test::TempDir run;
+    SaveState(1);
+    d.apply();
+    WriteWorkingFiles(2);
+    SetPlayer(game, 2);
+    const Snapshot before = WorkingFiles();
+    EXPECT_EQ(RestoreSavedGame(game), d.state);
+    EXPECT_EQ(WorkingFiles(), before);
+    ExpectPlayerOf(game, 2);
+  }
+}
+
+TEST_F(SaveLoadTest, ALoadInterruptedWhileCopyingLeavesTheWorkingFilesAlone) {
+  SaveState(1);
+  WriteWorkingFiles(2);
+  const Snapshot before = WorkingFiles();
+  struct Interrupted {};
+  EXPECT_THROW(RestoreSavedGame(game,
+                                [](const std::string& file) {
+                                  if (file == "gigs.wrk.tmp") throw Interrupted{};
+                                }),
+               Interrupted);
+  EXPECT_EQ(WorkingFiles(), before);
+  ExpectPlayerOf(game, 2);
+
+  // The save itself is untouched and loads next time.
+  WriteWorkingFiles(1);
+  const Snapshot saved = WorkingFiles();
+  WriteWorkingFiles(3);
+  ASSERT_EQ(RestoreSavedGame(game), SavedGameState::Ready);
+  EXPECT_EQ(WorkingFiles(), saved);
+  EXPECT_TRUE(Leftovers().empty());
+}
+
+TEST_F(SaveLoadTest, LoadingWithoutAUsableSaveSaysSoAndReturns) {
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"no save", [] {}, "There is no saved game to load"},
+      {"damaged save", [&] { SaveState(1); fs::remove("personnel.sav"); },
+       "The saved game is damaged and cannot be loaded"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir run;
+    MemoryConsole screen;
+    Game g(screen, rng);
+    c.prepare();
+    screen.type("q");
+    LoadSavedGame(g);  // the main menu would run out of keys
+    EXPECT_EQ(screen.rowText(3).substr(2, std::string(c.message).size()), c.message);
+    EXPECT_EQ(screen.keysLeft(), 0u);
+    EXPECT_FALSE(g.files.bands.isOpen());
+  }
+}
+
+}  // namespace
+}  // namespace gl
