@@ -21,21 +21,24 @@ void ValueMember(Game& game, std::int32_t& demand, std::int32_t& fee);
 // Rebuilds the band in game.band from its members (ability, appeal, live
 // performance, ratings, songwriter count; and, when the band is unsigned or
 // force is 1, its contract demand, signing fee and royalties). Reads the
-// whole artists file through game.artist, then writes the band back one
-// record before the bands file's position.
+// whole artists file (leaving its position and game.artist as they were),
+// then writes the band back one record before the bands file's position.
 void UpdateBandFromMembers(Game& game, int force);
 
 // True when a member of the band in game.band has energy below 35 (an
-// injured member counts). Reads the whole artists file through game.artist.
+// injured member counts). Reads the whole artists file, leaving its position
+// and game.artist as they were.
 bool BandNeedsRest(Game& game);
 
 // Department d (1..8) of the label in game.company: reputation from the
 // weighted staff counts and the head; writes the company back one record
-// before the company file's position.
+// before the company file's position. The head's record is read aside:
+// game.personnel and the personnel file's position stay as they were.
 void RecomputeDepartmentReputation(Game& game, int d);
 
 // The label in game.company: weeklyWageBill := its personnel's wages plus
-// its department staff. Does not write the company.
+// its department staff. Does not write the company; game.personnel and the
+// personnel file's position stay as they were.
 void RecomputeWageBill(Game& game);
 
 }  // namespace gl

@@ -1,0 +1,177 @@
+#include "gen/BandGeneration.h"
+
+#include <string>
+
+#include "data/Game.h"
+#include "gen/ArtistGeneration.h"
+#include "gen/BandNames.h"
+#include "gen/StyleTable.h"
+#include "gen/TableDraw.h"
+#include "gen/Valuations.h"
+
+namespace gl {
+
+namespace {
+
+constexpr int kStyleDraws = 250;
+// After this many draws a name no longer has to suit the band's style.
+constexpr int kStyleNameDraws = 500;
+// After this many draws the name search stops drawing and goes through the
+// table in order.
+constexpr int kNameDraws = 2000;
+
+// A style drawn by popularity, never "Legend" unless every one of the draws
+// is refused; then the last style read is taken.
+StyleRecord DrawStyle(Game& game) {
+  RecordFile<StyleRecord> styles("style.gam");
+  styles.reset();
+  StyleRecord style;
+  for (int draw = 0; draw < kStyleDraws; ++draw) {
+    DrawRecord(game, styles, style);
+    const int r = game.Random(40) + 61;
+    const bool popular = style.popularity >= r || game.Random(100) > 85;
+    if (popular && style.name != "Legend") break;
+  }
+  styles.close();
+  return style;
+}
+
+// A name from newband.gam that no band has, preferring names of the band's
+// style. When the table is used up, the first free name of the table in
+// order, and when none is free at all, a taken one set apart by a number.
+std::string DrawBandName(Game& game, const std::string& style) {
+  RecordFile<NewBandRecord> names("newband.gam");
+  names.reset();
+  NewBandRecord name;
+  bool found = false;
+  for (int draws = 1; draws <= kNameDraws; ++draws) {
+    DrawRecord(game, names, name);
+    if ((name.style == style || draws >= kStyleNameDraws) && !BandNameTaken(game, name.name.str())) {
+      found = true;
+      break;
+    }
+  }
+  if (!found) {
+    found = FirstRecordWhere(names, name, [&](const NewBandRecord& r) {
+      return r.style == style && !BandNameTaken(game, r.name.str());
+    }) || FirstRecordWhere(names, name, [&](const NewBandRecord& r) { return !BandNameTaken(game, r.name.str()); });
+  }
+  names.close();
+  if (found) return name.name.str();
+
+  std::string base = name.name.empty() ? style : name.name.str();
+  if (base.empty()) base = "New Band";
+  for (int number = 2;; ++number) {
+    const std::string suffix = " (" + std::to_string(number) + ")";
+    std::string candidate = base.substr(0, 32 - std::min<std::size_t>(32, suffix.size())) + suffix;
+    if (!BandNameTaken(game, candidate)) return candidate;
+  }
+}
+
+}  // namespace
+
+void ResetBandRecord(Game& game) {
+  BandRecord& b = game.band;
+  b.writingAlbum = 0;
+  b.albumSongsWritten = 0;
+  b.ukReputation = 0;
+  b.globalReputation = 0;
+  b.yearsTogether = 0;
+  b.contractDemand = 0;
+  b.signingFee = 0;
+  b.visualAppeal = 0;
+  b.livePerformance = 0;
+  b.contractEndWeek = 0;
+  b.contractEndYear = 0;
+  b.royalties = 0;
+  b.songsInStock = 0;
+  b.lastSingleWeek = 0;
+  b.lastSingleYear = 0;
+  b.lastAlbumWeek = 0;
+  b.lastAlbumYear = 0;
+  b.ukSingleSales = 0;
+  b.ukAlbumSales = 0;
+  b.globalSingleSales = 0;
+  b.globalAlbumSales = 0;
+  b.discCount = 0;
+  b.songwriterCount = 0;
+  for (Offer& offer : b.offers) offer = Offer{};
+  for (auto& company : b.interestedCompanies) company.clear();
+  for (auto& row : b.schedule) {
+    for (auto& week : row) week.clear();
+  }
+}
+
+void GenerateBand(Game& game, int append) {
+  BandRecord& band = game.band;
+  auto& bands = game.files.bands;
+
+  const StyleRecord style = DrawStyle(game);
+  band.style = style.name.str();
+  band.label = "Unsigned";
+  ResetBandRecord(game);
+  // A band that takes over a record keeps the talent of the band it replaces.
+  if (append == 1) band.talent = static_cast<std::int8_t>(game.Random(40) + 60);
+
+  // Reserve the record: a new one at the end, or the old band's own.
+  long record;
+  if (append == 1) {
+    record = bands.size();
+    bands.append(band);
+  } else {
+    record = bands.position() - 1;
+    bands.writeBack(band);
+  }
+
+  const std::string name = DrawBandName(game, band.style.str());
+  bands.seek(record);
+  bands.read(band);
+  band.name = name;
+
+  int size;
+  if (band.style == "Boy Band" || band.style == "Girl Band") size = 4;
+  else if (band.style == "Dance") size = game.Random(3) + 2;
+  else size = game.Random(4) + 1;
+
+  GenerateMembers(game, size, style);
+  UpdateBandFromMembers(game, 0);
+
+  const int x = band.ability / 8;
+  band.ukReputation = static_cast<std::int8_t>(x + game.Random(x / 5) - x / 10);
+  const int g = band.ability / 15;
+  band.globalReputation = static_cast<std::int8_t>(g + game.Random(g / 3) - g / 6);
+
+  bands.seek(record);
+  bands.write(band);
+}
+
+void ReleaseBandMembers(Game& game) {
+  StyleRecord style;
+  if (FindStyle(game.band.style.str(), style)) {
+    ReleaseBandMembers(game, style);
+    return;
+  }
+  // Without its style record the age limit is unknown: only the job and the
+  // style decide.
+  style.name = game.band.style.str();
+  style.careerSpan = 127;
+  ReleaseBandMembers(game, style);
+}
+
+void ReleaseBandMembers(Game& game, const StyleRecord& style) {
+  auto& artists = game.files.artists;
+  ArtistRecord& artist = game.artist;
+  const int ageLimit = style.careerSpan + 20;
+  artists.seek(0);
+  while (!artists.eof()) {
+    artists.read(artist);
+    if (artist.band != game.band.name) continue;
+    const bool stillWanted =
+        artist.job == "Vocalist" || artist.style == "Pop" || artist.style == "Boy Band" || artist.style == "Girl Band";
+    if (artist.age > ageLimit || !stillWanted) artist.band = "Retired";
+    else artist.band = "None";
+    artists.writeBack(artist);
+  }
+}
+
+}  // namespace gl

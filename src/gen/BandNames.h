@@ -1,0 +1,17 @@
+#pragma once
+// Band names must stay unique: artists, songs, discs and gigs find their
+// band by its name.
+#include <string_view>
+
+namespace gl {
+
+struct Game;
+
+// True when `name` cannot be given to a band: it is empty, one of the words
+// that mark an artist or band without one ("None", "Retired", "Unsigned"),
+// or the name of a record of the bands file other than record `except`
+// (-1: every record counts). The bands file's position and game.band are
+// left as they were.
+bool BandNameTaken(Game& game, std::string_view name, long except = -1);
+
+}  // namespace gl
