@@ -24,11 +24,17 @@ std::vector<std::uint8_t> LoadWholeFile(const std::string& path, const std::stri
   FilePtr f(std::fopen(path.c_str(), "rb"));
   if (!f) throw IoError(errno == ENOENT || errno == ENOTDIR ? kFileNotFound : kDiskReadError, name);
   std::vector<std::uint8_t> bytes;
-  std::uint8_t chunk[1 << 16];
-  for (;;) {
+  // Read the size the file claims in one go, then whatever may follow.
+  std::error_code ec;
+  auto expected = std::filesystem::file_size(path, ec);
+  if (!ec) {
+    bytes.resize(expected);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f.get()));
+  }
+  std::uint8_t chunk[1 << 14];
+  while (!std::ferror(f.get()) && !std::feof(f.get())) {
     std::size_t n = std::fread(chunk, 1, sizeof chunk, f.get());
     bytes.insert(bytes.end(), chunk, chunk + n);
-    if (n < sizeof chunk) break;
   }
   if (std::ferror(f.get())) throw IoError(kDiskReadError, name);
   // A file that is not a whole number of records is damaged.
