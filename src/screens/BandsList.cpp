@@ -1,0 +1,86 @@
+#include "screens/BandsList.h"
+
+#include <string>
+
+#include "data/Game.h"
+#include "screens/BandDetails.h"
+#include "ui/Frame.h"
+#include "ui/Menu.h"
+#include "ui/StatusLine.h"
+
+namespace gl {
+
+namespace {
+
+constexpr int kRed = 4;
+constexpr int kLightGrey = 7;
+constexpr int kDarkGrey = 8;
+constexpr long kPageSize = 10;
+
+// One band's line. Texts longer than their column run on under the next
+// column, which is written over them.
+void WriteBand(Console& console, int row, const BandRecord& band) {
+  console.writeAt(8, row, " - " + band.name.str());
+  console.writeAt(33, row, band.style.str());
+  console.writeAt(40, row, band.label.str());
+  if (band.label == "Unsigned") {
+    console.writeAt(55, row, "None");
+    console.writeAt(65, row, "N/A");
+  } else {
+    console.writeAt(55, row, std::to_string(band.contractDemand));
+    console.writeAt(65, row, std::to_string(band.contractEndWeek) + "/" + std::to_string(band.contractEndYear));
+  }
+}
+
+}  // namespace
+
+void ShowBandsList(Game& game) {
+  Console& console = game.console;
+  auto& bands = game.files.bands;
+  long pageStart = 0;
+  long next = 0;
+  for (;;) {
+    ShowStatusLine(game);
+    DrawFrame(console, 4, 2, 78, 19, kLightGrey, kDarkGrey, 1);
+    console.textColor(kDarkGrey);
+    console.writeAt(8, 2, "VIEW BANDS");
+    console.textColor(kRed);
+    console.writeAt(9, 3, "Name");
+    console.writeAt(33, 3, "Style");
+    console.writeAt(40, 3, "Label");
+    console.writeAt(55, 3, "Contract");
+    console.writeAt(65, 3, "Contract Ends");
+
+    // The band file is read afresh for every page, so changes made in the
+    // band details show when the list comes back.
+    while (next < bands.size() && next <= pageStart + kPageSize - 1) {
+      bands.seek(next);
+      bands.read(game.band);
+      WriteBand(console, static_cast<int>(next - pageStart) + 5, game.band);
+      ++next;
+    }
+
+    const int shown = static_cast<int>(next - pageStart);
+    console.writeAt(8, shown + 5, " - NEXT PAGE");
+    console.writeAt(8, shown + 6, " - PREVIOUS PAGE");
+    console.writeAt(8, shown + 7, " - EXIT");
+    const int choice = MenuSelect(console, 6, 5, shown + 3, kRed);
+    if (choice <= shown) {
+      ShowBandDetails(game, static_cast<int>(pageStart) + choice);
+      next = pageStart;
+    } else if (choice == shown + 1) {
+      if (pageStart + kPageSize < bands.size()) {
+        pageStart += kPageSize;
+      } else {
+        next = pageStart;
+      }
+    } else if (choice == shown + 2) {
+      if (pageStart >= kPageSize) pageStart -= kPageSize;
+      next = pageStart;
+    } else {
+      return;
+    }
+  }
+}
+
+}  // namespace gl

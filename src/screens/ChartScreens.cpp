@@ -1,0 +1,147 @@
+#include "screens/ChartScreens.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/Game.h"
+#include "ui/Frame.h"
+#include "ui/Menu.h"
+#include "ui/StatusLine.h"
+
+namespace gl {
+
+namespace {
+
+constexpr int kRed = 4;
+constexpr int kLightGrey = 7;
+constexpr int kDarkGrey = 8;
+
+void DrawPanel(Game& game, int right, int bottom, const char* title) {
+  Console& console = game.console;
+  ShowStatusLine(game);
+  DrawFrame(console, 4, 2, right, bottom, kLightGrey, kDarkGrey, 1);
+  console.textColor(kDarkGrey);
+  console.writeAt(8, 2, title);
+  console.textColor(kRed);
+}
+
+void WriteHeadings(Console& console) {
+  console.writeAt(7, 4, "Name");
+  console.writeAt(38, 4, "Band");
+  console.writeAt(67, 4, "Sales");
+  console.writeAt(73, 4, "Last");
+}
+
+// One chart line; later columns are written over whatever a long title or
+// band name left there.
+void WriteEntry(Console& console, int row, long position, const ChartEntry& entry) {
+  console.writeAt(7, row, std::to_string(position) + " - " + entry.title.str());
+  console.writeAt(38, row, entry.band.str());
+  console.writeAt(67, row, std::to_string(entry.sales));
+  console.writeAt(75, row, LastPositionText(entry.lastPosition, static_cast<int>(position)));
+}
+
+// The chart screens only read; a chart file that someone already holds open
+// is left open for them.
+class ChartReader {
+ public:
+  explicit ChartReader(RecordFile<ChartEntry>& file) : file_(file), wasOpen_(file.isOpen()) { file_.reset(); }
+  ~ChartReader() {
+    try {
+      if (!wasOpen_ && file_.isOpen()) file_.close();
+    } catch (...) {
+    }
+  }
+  ChartReader(const ChartReader&) = delete;
+  ChartReader& operator=(const ChartReader&) = delete;
+
+ private:
+  RecordFile<ChartEntry>& file_;
+  bool wasOpen_;
+};
+
+}  // namespace
+
+std::string LastPositionText(int lastPosition, int position) {
+  if (lastPosition == 0) return "NE";
+  if (lastPosition == position) return "-";
+  return std::to_string(lastPosition);
+}
+
+void ShowAlbumChart(Game& game) {
+  Console& console = game.console;
+  DrawPanel(game, 78, 17, "Album Chart");
+  auto& albums = game.files.albums;
+  {
+    ChartReader reader(albums);
+    WriteHeadings(console);
+    for (long n = 1; n <= 10 && !albums.eof(); ++n) {
+      albums.read(game.albumsEntry);
+      WriteEntry(console, static_cast<int>(n) + 5, n, game.albumsEntry);
+    }
+  }
+  console.readKey();
+}
+
+void ShowSingleChart(Game& game) {
+  Console& console = game.console;
+  auto& singles = game.files.singles;
+  ChartReader reader(singles);
+  int page = 1;
+  long read = 0;
+  for (;;) {
+    DrawPanel(game, 78, 21, "Single Chart");
+    WriteHeadings(console);
+    int shown = 0;
+    while (!singles.eof() && read < page * 10) {
+      singles.read(game.singlesEntry);
+      ++read;
+      ++shown;
+      WriteEntry(console, shown + 5, read, game.singlesEntry);
+    }
+    console.writeAt(9, shown + 7, "- NEXT PAGE");
+    console.writeAt(9, shown + 8, "- PREVIOUS PAGE");
+    console.writeAt(9, shown + 9, "- EXIT");
+
+    bool redraw = false;
+    while (!redraw) {
+      switch (MenuSelect(console, 6, shown + 7, 3, kRed)) {
+        case 1:
+          // Four pages make the top 40.
+          if (page < 4) {
+            ++page;
+            redraw = true;
+          }
+          break;
+        case 2:
+          if (page > 1) {
+            --page;
+            read = (page - 1) * 10;
+            // A chart shorter than the page start has nothing to show there.
+            singles.seek(std::min(read, singles.size()));
+            redraw = true;
+          }
+          break;
+        default:
+          return;
+      }
+    }
+  }
+}
+
+void ShowChartMenu(Game& game) {
+  Console& console = game.console;
+  for (;;) {
+    DrawPanel(game, 50, 8, "Chart Details");
+    console.writeAt(9, 4, "- View Single Chart");
+    console.writeAt(9, 5, "- View Album Chart");
+    console.writeAt(9, 6, "- Exit");
+    switch (MenuSelect(console, 6, 4, 3, kRed)) {
+      case 1: ShowSingleChart(game); break;
+      case 2: ShowAlbumChart(game); break;
+      default: return;
+    }
+  }
+}
+
+}  // namespace gl

@@ -1,0 +1,30 @@
+#pragma once
+// What the disc sales and the chart screens share about the two chart files:
+// which chart a disc belongs to, how far its top reaches, and finding a
+// disc's entry in it.
+#include <string_view>
+
+#include "data/ChartEntry.h"
+#include "data/RecordFile.h"
+
+namespace gl {
+
+struct Game;
+struct DiscRecord;
+
+// Singles go to the singles chart; every other kind to the albums chart.
+bool ChartsAsSingle(const DiscRecord& disc);
+
+// The top of a chart: positions 1..40 of the singles, 1..10 of the albums.
+constexpr long kSinglesChartTop = 40;
+constexpr long kAlbumsChartTop = 10;
+inline long ChartTop(bool single) { return single ? kSinglesChartTop : kAlbumsChartTop; }
+
+RecordFile<ChartEntry>& ChartFile(Game& game, bool single);
+ChartEntry& ChartBuffer(Game& game, bool single);
+
+// The 0-based record of the entry with this title and band (first match),
+// or -1 when the chart has none. Leaves the file position undefined.
+long FindChartEntry(RecordFile<ChartEntry>& chart, std::string_view title, std::string_view band);
+
+}  // namespace gl

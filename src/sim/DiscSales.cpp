@@ -1,0 +1,286 @@
+#include "sim/DiscSales.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/FileSet.h"
+#include "data/Game.h"
+#include "gen/StyleTable.h"
+#include "sim/Bounds.h"
+#include "sim/ChartFiles.h"
+#include "sim/PlayerCash.h"
+#include "sim/ReputationSpread.h"
+#include "ui/News.h"
+
+namespace gl {
+
+namespace {
+
+// Sales are worked out in 64 bits, so no product of the formulas can
+// overflow; what goes back into a 32-bit field is held at its limits.
+using Wide = long long;
+
+// A range for the dice. Only the low 16 bits of a range count; a negative
+// range (a damaged record) draws nothing rather than a huge number.
+Wide Draw(Game& game, Wide range) { return range <= 0 ? 0 : game.Random(range); }
+
+// The band buffer's band is used for a disc only when the band still exists.
+bool FindBand(Game& game, std::string_view name, long& record) {
+  auto& bands = game.files.bands;
+  bands.seek(0);
+  while (!bands.eof()) {
+    record = bands.position();
+    bands.read(game.band);
+    if (game.band.name == name) return true;
+  }
+  return false;
+}
+
+// The style's popularity in percent. A style missing from the table (or a
+// disc whose band is gone) sells at the plain rate of 100; a damaged
+// negative popularity sells nothing.
+Wide Popularity(const Game& game, bool bandFound) {
+  if (!bandFound) return 100;
+  StyleRecord style;
+  if (!FindStyle(game.band.style.str(), style)) return 100;
+  return std::max<Wide>(style.popularity, 0);
+}
+
+// Reputation divides the debut's gains: a band of no reputation (or a
+// damaged negative one) is taken as 1, the smallest name there is.
+Wide Divisor(std::int8_t reputation) { return std::max<Wide>(reputation, 1); }
+
+void ShowDebutNews(Game& game, const DiscRecord& disc) {
+  const std::string name = game.band.name.str();
+  const std::string kind = disc.kind.str();
+  ShowNews(game, name + "'s New " + kind + " Released",
+           {{5, name + "'s new " + kind + " " + disc.title.str() + " is set to make it's debut in the charts this week", 0}});
+}
+
+void SellDebutWeek(Game& game, DiscRecord& disc, bool single, bool bandFound, int preparing) {
+  if (bandFound && game.isPlayerLabel(game.band.label)) ShowDebutNews(game, disc);
+
+  const Wide popularity = Popularity(game, bandFound);
+  const Wide quality = disc.quality;
+  const BandRecord& band = game.band;
+
+  Wide uk = bandFound ? Wide{band.ukReputation} * band.ability + 1 : quality * quality;
+  uk = uk * quality;
+  uk = uk / 6;
+  uk = uk + (uk * disc.hype / 100) / (single ? 2 : 3);
+  uk = uk + Draw(game, uk / 8);
+
+  Wide global = bandFound ? Wide{band.globalReputation} * band.ability : quality * quality;
+  global = global * quality;
+  global = global + global / 5;
+  global = global + Draw(game, global / 5);
+
+  uk = (uk / 100) * popularity;
+  global = (global / 100) * popularity;
+  if (!single) {
+    uk *= 2;
+    global *= 2;
+  }
+
+  if (preparing == 0 && bandFound) {
+    BandRecord& b = game.band;
+    const Wide ukGain = (single ? uk / 300 : uk / 600) / Divisor(b.ukReputation);
+    b.ukReputation = CapReputation(b.ukReputation + ukGain);
+    const Wide globalGain = (single ? global / 1500 : global / 3000) / Divisor(b.globalReputation);
+    // The gains reach members and label as one-byte values, held in range.
+    SpreadToMembers(game, SaturateInt8(ukGain), SaturateInt8(globalGain));
+    SpreadToLabel(game, SaturateInt8(ukGain), SaturateInt8(globalGain));
+    b.globalReputation = CapReputation(b.globalReputation + globalGain);
+  }
+
+  disc.ukSales = SaturateInt32(uk);
+  disc.globalSales = SaturateInt32(global);
+  disc.lastWeekUkSales = SaturateInt32(uk);
+  disc.lastWeekGlobalSales = SaturateInt32(global);
+}
+
+void SellFollowingWeek(Game& game, DiscRecord& disc, bool single, bool bandFound) {
+  Wide uk = disc.lastWeekUkSales;
+  uk = uk / 2;
+  uk = uk + Draw(game, uk);
+  Wide global = disc.lastWeekGlobalSales;
+  global = global / 2;
+  // The world follows the UK's trend, not its own.
+  global = global + Draw(game, uk / 7);
+
+  // A disc of a band that is gone keeps selling on its quality alone.
+  const Wide floor = Wide{disc.quality} + (bandFound ? game.band.ability : disc.quality);
+  if (floor > uk || (!single && floor > uk / 9)) {
+    uk = floor + Draw(game, floor / 4);
+    global = floor + Draw(game, floor / 4);
+    if (!single) {
+      uk *= 2;
+      global *= 2;
+    }
+  }
+  disc.lastWeekUkSales = SaturateInt32(uk);
+  disc.lastWeekGlobalSales = SaturateInt32(global);
+
+  // Old discs restart their running totals every week. A band that is gone
+  // has no reputation left to keep its discs young.
+  const Wide reputation = bandFound ? game.band.ukReputation : 0;
+  if (disc.releaseYear > 0 && (game.year - disc.releaseYear) > reputation / 3) {
+    disc.ukSales = -1;
+    disc.globalSales = -1;
+  }
+  disc.ukSales = SaturateInt32(Wide{disc.ukSales} + disc.lastWeekUkSales);
+  disc.globalSales = SaturateInt32(Wide{disc.globalSales} + disc.lastWeekGlobalSales);
+}
+
+// The label's share of the week's sales, less the band's royalties. A band
+// that is gone is owed nothing; a damaged royalty rate is held to 0..100.
+void PayLabel(Game& game, const DiscRecord& disc, bool single, bool bandFound) {
+  const Wide royalties = bandFound ? std::clamp<Wide>(game.band.royalties, 0, 100) : 0;
+  Wide units = (Wide{disc.lastWeekUkSales} + disc.lastWeekGlobalSales) * (single ? 1 : 5);
+  Wide income = (units / 100) * 75;
+  if (royalties != 0) income = (income / 100) * (100 - royalties);
+  income = (income / 100) * 83;
+
+  auto& companies = game.files.company;
+  companies.seek(0);
+  while (!companies.eof()) {
+    companies.read(game.company);
+    if (!(game.company.name == disc.label)) continue;
+    game.company.cash = SaturateInt32(Wide{game.company.cash} + income);
+    companies.writeBack(game.company);
+    SyncPlayerCash(game, game.company);
+  }
+}
+
+// The disc's entry in its chart: written over the old one, or added for a
+// disc out this very week (or any disc while a new game is prepared).
+void WriteChartEntry(Game& game, const DiscRecord& disc, bool single, int preparing) {
+  if (single && disc.ukSales <= 0) return;
+  auto& chart = ChartFile(game, single);
+  const long existing = FindChartEntry(chart, disc.title.str(), disc.band.str());
+  const bool releasedThisWeek = game.weeksUntil(disc.releaseWeek, disc.releaseYear) >= 0;
+  if (existing < 0 && !releasedThisWeek && preparing != 1) return;
+
+  ChartEntry& entry = ChartBuffer(game, single);
+  entry.title = disc.title;
+  entry.band = disc.band;
+  entry.label = disc.label;
+  entry.sales = disc.lastWeekUkSales;
+  entry.lastPosition = disc.chartPosition;
+  entry.weeksInChart = disc.weeksInChart;
+  entry.reserved105 = 0;
+  chart.seek(existing < 0 ? chart.size() : existing);
+  chart.write(entry);
+}
+
+void AddToBandTotals(BandRecord& band, const DiscRecord& disc, bool single) {
+  std::int32_t& uk = single ? band.ukSingleSales : band.ukAlbumSales;
+  std::int32_t& global = single ? band.globalSingleSales : band.globalAlbumSales;
+  uk = SaturateInt32(Wide{uk} + disc.lastWeekUkSales);
+  global = SaturateInt32(Wide{global} + disc.lastWeekGlobalSales);
+}
+
+// Keep the first `keep` entries of a chart file, by way of temp.wrk.
+void TrimChart(Game& game, RecordFile<ChartEntry>& chart, ChartEntry& buffer, long keep) {
+  const bool wasOpen = chart.isOpen();
+  chart.reset();
+  if (chart.size() > keep) {
+    auto& temp = game.files.temp;
+    temp.rewrite();
+    for (long i = 0; i < keep; ++i) {
+      chart.read(buffer);
+      temp.write(buffer);
+    }
+    chart.rewrite();
+    temp.seek(0);
+    for (long i = 0; i < keep; ++i) {
+      temp.read(game.tempEntry);
+      chart.write(game.tempEntry);
+    }
+    temp.close();
+  }
+  if (wasOpen) {
+    chart.reset();
+  } else {
+    chart.close();
+  }
+}
+
+}  // namespace
+
+std::int8_t StoredChartPosition(long position) { return SaturateInt8(position); }
+
+void UpdateChartStanding(Game& game) {
+  auto& discs = game.files.discs;
+  const long discRecord = discs.position() - 1;
+  DiscRecord& disc = game.disc;
+  const bool single = ChartsAsSingle(disc);
+  const long found = FindChartEntry(ChartFile(game, single), disc.title.str(), disc.band.str());
+  if (found < 0) return;
+  // The chart-top test is on the true place; only the stored copy is held
+  // to what one byte can keep.
+  const long position = found + 1;
+  disc.chartPosition = StoredChartPosition(position);
+  if (position <= ChartTop(single)) disc.weeksInChart = SaturateInt8(disc.weeksInChart + 1);
+  discs.seek(discRecord);
+  discs.write(disc);
+}
+
+void SellDisc(Game& game, int preparing) {
+  auto& discs = game.files.discs;
+  const long discRecord = discs.position() - 1;
+  DiscRecord& disc = game.disc;
+  const bool single = ChartsAsSingle(disc);
+
+  long bandRecord = -1;
+  const bool bandFound = FindBand(game, disc.band.str(), bandRecord);
+
+  if (disc.lastWeekUkSales == 0) {
+    SellDebutWeek(game, disc, single, bandFound, preparing);
+  } else {
+    SellFollowingWeek(game, disc, single, bandFound);
+  }
+  discs.seek(discRecord);
+  discs.write(disc);
+
+  PayLabel(game, disc, single, bandFound);
+  WriteChartEntry(game, disc, single, preparing);
+
+  if (bandFound) {
+    AddToBandTotals(game.band, disc, single);
+    game.files.bands.seek(bandRecord);
+    game.files.bands.write(game.band);
+  }
+}
+
+void SortChart(Game& game, int entryCount, int singles) {
+  auto& chart = ChartFile(game, singles == 1);
+  // A count beyond the file (a caller's slip) sorts what is there.
+  const long count = std::min<long>(entryCount, chart.size());
+  if (count < 2) return;
+
+  std::vector<ChartEntry> entries(static_cast<std::size_t>(count));
+  chart.seek(0);
+  for (ChartEntry& entry : entries) chart.read(entry);
+  // Largest sales first; equal sales keep their order, as an exchange sort
+  // that swaps only on strictly greater sales leaves them.
+  std::vector<ChartEntry> sorted = entries;
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const ChartEntry& a, const ChartEntry& b) { return a.sales > b.sales; });
+  for (long i = 0; i < count; ++i) {
+    if (sorted[i] == entries[i]) continue;
+    chart.seek(i);
+    chart.write(sorted[i]);
+  }
+}
+
+void TrimCharts(Game& game) {
+  CloseGameFiles(game);
+  TrimChart(game, game.files.singles, game.singlesEntry, 50);
+  TrimChart(game, game.files.albums, game.albumsEntry, 25);
+  OpenGameFiles(game);
+}
+
+}  // namespace gl
