@@ -60,6 +60,51 @@ void WriteTinyReferenceTables() {
     surnames.push_back(record);
   }
   WriteRecordFile("surname.gam", surnames);
+
+  std::vector<EnergyRecord> costs;
+  for (const auto& [activity, cost] :
+       {std::pair{"Recording", 10}, {"Release", 5}, {"Touring", 15}, {"Promotion", 5}, {"Album", 10}}) {
+    EnergyRecord record;
+    record.activity = activity;
+    record.cost = static_cast<std::int8_t>(cost);
+    costs.push_back(record);
+  }
+  WriteRecordFile("energy.gam", costs);
+
+  // One event whose trigger never fires, so no news interrupts a test.
+  EventRecord quiet;
+  quiet.headline = "finds a quiet week";
+  quiet.story = "had nothing to report.";
+  quiet.kind = "Nothing";
+  quiet.trigger = "Never";
+  quiet.operator_ = ">";
+  quiet.genderFilter = "X";
+  WriteRecordFile("events.gam", std::vector<EventRecord>{quiet});
+
+  std::vector<TitleRecord> songTitles;
+  std::vector<TitleRecord> albumTitles;
+  for (int i = 1; i <= 30; ++i) {
+    TitleRecord song;
+    song.title = "Kettle Song " + std::to_string(i);
+    songTitles.push_back(song);
+    TitleRecord album;
+    album.title = "Teapot Album " + std::to_string(i);
+    albumTitles.push_back(album);
+  }
+  WriteRecordFile("newsongs.gam", songTitles);
+  WriteRecordFile("newalbum.gam", albumTitles);
+}
+
+void WriteWorld(const WorldContents& world) {
+  WriteRecordFile("bands.gam", world.bands);
+  WriteRecordFile("artists.gam", world.artists);
+  WriteRecordFile("songs.gam", world.songs);
+  WriteRecordFile("discs.gam", world.discs);
+  WriteRecordFile("company.gam", world.companies);
+  WriteRecordFile("personnel.gam", world.personnel);
+  WriteRecordFile("venues.gam", std::vector<VenueRecord>{});
+  WriteRecordFile("tv.gam", std::vector<MediaOutletRecord>{});
+  WriteTinyReferenceTables();
 }
 
 BandRecord MakeBand(const std::string& name, const std::string& label) {
@@ -113,6 +158,13 @@ PersonnelRecord MakePerson(int id, const std::string& company, const std::string
   person.reputation = 40;
   person.wage = 1000;
   person.negotiatingWith = "";
+  person.offerYears = -1;
+  person.offerWage = -1;
+  person.offerSigningFee = -1;
+  if (company != "Unsigned") {
+    person.contractEndWeek = 1;
+    person.contractEndYear = 2010;
+  }
   return person;
 }
 

@@ -67,10 +67,25 @@ void OpenCareer(Game& game, const CareerContents& contents, const std::string& p
 // names, first names and surnames.
 void WriteTinyReferenceTables();
 
+// The main reference files of a world (.gam), as a test wants them.
+struct WorldContents {
+  std::vector<BandRecord> bands;
+  std::vector<ArtistRecord> artists;
+  std::vector<SongRecord> songs;
+  std::vector<DiscRecord> discs;
+  std::vector<CompanyRecord> companies;
+  std::vector<PersonnelRecord> personnel;
+};
+// Writes bands.gam .. personnel.gam, empty venues.gam and tv.gam, and the
+// tiny reference tables: everything a new game needs.
+void WriteWorld(const WorldContents& world);
+
 BandRecord MakeBand(const std::string& name, const std::string& label = "Unsigned");
 ArtistRecord MakeArtist(const std::string& forename, const std::string& band);
 // A company with no department heads.
 CompanyRecord MakeCompany(const std::string& name, std::int32_t cash = 1000000);
+// A person of ability 60 and reputation 40 earning 1000 a week, employed
+// until 2010 unless "Unsigned", with no offer pending.
 PersonnelRecord MakePerson(int id, const std::string& company, const std::string& jobType);
 
 }  // namespace gl::test
