@@ -1,0 +1,110 @@
+#include "ui/Frame.h"
+
+#include <algorithm>
+#include <string>
+
+namespace gl {
+namespace {
+
+constexpr int kBlack = 0;
+
+// Shadows of panels at the screen's edge would fall off it; those cells are
+// left out rather than clamped onto the panel's own border.
+void PutCell(Console& console, int column, int row, char glyph) {
+  if (column < 1 || column > kScreenColumns || row < 1 || row > kScreenRows) return;
+  console.gotoXY(column, row);
+  console.write(glyph);
+}
+
+}  // namespace
+
+void DrawFrame(Console& console, int left, int top, int right, int bottom, int background,
+               int borderColour, int shadow) {
+  console.textBackground(background);
+  console.textColor(borderColour);
+  PutCell(console, left, top, kBoxTopLeft);
+  PutCell(console, right, top, kBoxTopRight);
+  PutCell(console, left, bottom, kBoxBottomLeft);
+  PutCell(console, right, bottom, kBoxBottomRight);
+
+  for (int c = left + 1; c <= right - 1; ++c) {
+    console.textColor(borderColour);
+    PutCell(console, c, top, kBoxHorizontal);
+    PutCell(console, c, bottom, kBoxHorizontal);
+    console.textColor(kBlack);
+    if (shadow == 1) PutCell(console, c, bottom + 1, kFullBlock);
+  }
+  for (int r = top + 1; r <= bottom - 1; ++r) {
+    console.textColor(borderColour);
+    PutCell(console, left, r, kBoxVertical);
+    PutCell(console, right, r, kBoxVertical);
+    console.textColor(kBlack);
+    if (shadow == 1) PutCell(console, left - 1, r, kFullBlock);
+  }
+  console.textColor(kBlack);
+  if (shadow == 1) {
+    PutCell(console, left - 1, bottom, kFullBlock);
+    PutCell(console, left - 1, bottom + 1, kFullBlock);
+    PutCell(console, left, bottom + 1, kFullBlock);
+  }
+
+  int first = std::max(left + 1, 1);
+  int last = std::min(right - 1, kScreenColumns);
+  if (first <= last) {
+    std::string blanks(static_cast<std::size_t>(last - first + 1), ' ');
+    for (int r = std::max(top + 1, 1); r <= std::min(bottom - 1, kScreenRows); ++r) {
+      console.writeAt(first, r, blanks);
+    }
+  }
+}
+
+void WriteWrapped(Console& console, int left, int row, int right, std::string_view text,
+                  int indentFirst) {
+  const std::string_view t = text.substr(0, std::min<std::size_t>(text.size(), 255));
+  const std::size_t n = t.size();
+  std::size_t p = 0;  // characters consumed so far
+  int indent = indentFirst == 1 ? 3 : 0;
+  do {
+    // Rows below the screen would be clamped onto the status bar; stop.
+    if (row > kScreenRows) break;
+    console.gotoXY(left + indent, row);
+    if (p < n && t[p] == ' ') ++p;
+    // A line always takes at least one character, so the wrap cannot loop.
+    const int width = std::max(right - indent - left + 1, 1);
+    const std::size_t lineStart = p;
+    int written = 0;
+    while (p < n && written < width) {
+      console.write(t[p]);
+      ++p;
+      ++written;
+    }
+    if (p < n && t[p] != ' ' && t[p - 1] != ' ') {
+      // The line ends inside a word: carry the word over to the next line.
+      // A word longer than the whole line has no space to go back to and is
+      // simply broken at the right margin.
+      std::size_t space = t.substr(lineStart, p - lineStart).rfind(' ');
+      if (space != std::string_view::npos) {
+        std::size_t spaceAt = lineStart + space;
+        int column = left + indent + static_cast<int>(spaceAt - lineStart) + 1;
+        p = spaceAt + 1;
+        if (column <= right) {
+          console.gotoXY(column, row);
+          console.write(std::string(static_cast<std::size_t>(right - column + 1), ' '));
+        }
+      }
+    }
+    ++row;
+    indent = 0;
+    console.gotoXY(left, row);
+  } while (p < n);
+}
+
+void ShowLoading(Console& console, int onBlack) {
+  console.textColor(15);
+  console.textBackground(onBlack == 0 ? 1 : 0);
+  console.writeAt(37, 24, "Loading...");
+  console.textColor(4);
+  console.textBackground(1);
+}
+
+}  // namespace gl

@@ -1,0 +1,19 @@
+#include "ui/News.h"
+
+#include "data/Game.h"
+#include "ui/Frame.h"
+#include "ui/StatusLine.h"
+
+namespace gl {
+
+void ShowNews(Game& game, std::string_view headline, std::vector<NewsParagraph> paragraphs) {
+  ShowStatusLine(game);
+  WriteWrapped(game.console, 3, 3, 77, headline, 0);
+  for (const NewsParagraph& paragraph : paragraphs) {
+    WriteWrapped(game.console, 3, paragraph.row, 77, paragraph.text, paragraph.indent);
+  }
+  game.console.readKey();
+  ShowLoading(game.console, 0);
+}
+
+}  // namespace gl
