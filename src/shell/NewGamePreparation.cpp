@@ -303,6 +303,11 @@ void BuildFirstCharts(Game& game) {
 
 void PrepareNewGame(Game& game) {
   CopyReferenceFiles();
+  // The gigs of an earlier career are thrown away below anyway; in a fresh
+  // folder there are none, and the career files cannot open without them.
+  RecordFile<GigRecord> gigs("gigs.wrk");
+  gigs.rewrite();
+  gigs.close();
   OpenGameFiles(game);
   EmptyChartAndGigFiles(game);
   TopUpStaffPool(game);
