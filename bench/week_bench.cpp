@@ -1,0 +1,106 @@
+// Ten years of the weekly simulation, headless: new game preparation in a
+// scratch folder holding the compiled world, then 520 weeks. Prints the
+// preparation time, the median and slowest week of the first and the tenth
+// year, and the size of every working file at the end.
+//
+//   week_bench [world folder]   (default: the world next to the bench folder)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data/FileSet.h"
+#include "data/Game.h"
+#include "platform/CellConsole.h"
+#include "platform/Rng.h"
+#include "shell/NewGamePreparation.h"
+#include "sim/WeekEngine.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// Every news screen is answered at once.
+class AnsweringConsole : public gl::CellConsole {
+ public:
+  void bell() override {}
+  int readKey() override { return gl::kKeyEnter; }
+  std::string readLine(int) override { return {}; }
+};
+
+double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+void Report(const char* what, std::vector<double> weeks) {
+  std::sort(weeks.begin(), weeks.end());
+  std::printf("%-10s median week %8.2f ms   slowest week %8.2f ms\n", what, weeks[weeks.size() / 2], weeks.back());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const fs::path world = argc > 1 ? fs::path(argv[1]) : fs::absolute(argv[0]).parent_path().parent_path() / "world";
+  if (!fs::exists(world / "bands.gam")) {
+    std::fprintf(stderr, "no compiled world in %s\n", world.string().c_str());
+    return 1;
+  }
+  const fs::path scratch = fs::temp_directory_path() / ("groovelark-bench-" + std::to_string(std::random_device{}()));
+  fs::create_directories(scratch);
+  for (const auto& entry : fs::directory_iterator(world)) {
+    if (entry.path().extension() == ".gam") fs::copy_file(entry.path(), scratch / entry.path().filename());
+  }
+  const fs::path previous = fs::current_path();
+  fs::current_path(scratch);
+
+  int status = 0;
+  try {
+    AnsweringConsole console;
+    gl::Rng rng(20010624);
+    gl::Game game(console, rng);
+    game.player.forename = "Bench";
+    game.player.surname = "Runner";
+    game.player.companyName = "Stopwatch Records";
+    game.player.cash = 10000000;
+    game.week = 24;
+    game.year = 2001;
+
+    const auto start = Clock::now();
+    gl::PrepareNewGame(game);
+    std::printf("preparation %8.2f ms\n", Millis(Clock::now() - start));
+
+    std::vector<double> firstYear;
+    std::vector<double> tenthYear;
+    for (int week = 1; week <= 520; ++week) {
+      const auto before = Clock::now();
+      gl::FinishWeek(game, 0);
+      const double ms = Millis(Clock::now() - before);
+      if (week <= 52) firstYear.push_back(ms);
+      if (week > 468) tenthYear.push_back(ms);
+    }
+    Report("year 1", firstYear);
+    Report("year 10", tenthYear);
+    std::printf("ended in week %d of %d\n", game.week, game.year);
+
+    gl::CloseGameFiles(game);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    status = 1;
+  }
+
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(scratch)) {
+    if (entry.path().extension() == ".wrk") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    std::printf("%-14s %10ju bytes\n", file.filename().string().c_str(), static_cast<std::uintmax_t>(fs::file_size(file)));
+  }
+
+  fs::current_path(previous);
+  std::error_code ignored;
+  fs::remove_all(scratch, ignored);
+  return status;
+}
