@@ -83,6 +83,10 @@ void SellDebutWeek(Game& game, DiscRecord& disc, bool single, bool bandFound, in
     uk *= 2;
     global *= 2;
   }
+  // Only a damaged record (a negative reputation or quality) gets here below
+  // zero; a disc never sells fewer than no copies.
+  uk = std::max<Wide>(uk, 0);
+  global = std::max<Wide>(global, 0);
 
   if (preparing == 0 && bandFound) {
     BandRecord& b = game.band;
@@ -120,8 +124,8 @@ void SellFollowingWeek(Game& game, DiscRecord& disc, bool single, bool bandFound
       global *= 2;
     }
   }
-  disc.lastWeekUkSales = SaturateInt32(uk);
-  disc.lastWeekGlobalSales = SaturateInt32(global);
+  disc.lastWeekUkSales = SaturateInt32(std::max<Wide>(uk, 0));
+  disc.lastWeekGlobalSales = SaturateInt32(std::max<Wide>(global, 0));
 
   // Old discs restart their running totals every week. A band that is gone
   // has no reputation left to keep its discs young.
@@ -137,11 +141,8 @@ void SellFollowingWeek(Game& game, DiscRecord& disc, bool single, bool bandFound
 // The label's share of the week's sales, less the band's royalties. A band
 // that is gone is owed nothing; a damaged royalty rate is held to 0..100.
 void PayLabel(Game& game, const DiscRecord& disc, bool single, bool bandFound) {
-  const Wide royalties = bandFound ? std::clamp<Wide>(game.band.royalties, 0, 100) : 0;
-  Wide units = (Wide{disc.lastWeekUkSales} + disc.lastWeekGlobalSales) * (single ? 1 : 5);
-  Wide income = (units / 100) * 75;
-  if (royalties != 0) income = (income / 100) * (100 - royalties);
-  income = (income / 100) * 83;
+  const Wide units = (Wide{disc.lastWeekUkSales} + disc.lastWeekGlobalSales) * (single ? 1 : 5);
+  const Wide income = LabelIncome(units, bandFound ? game.band.royalties : 0);
 
   auto& companies = game.files.company;
   companies.seek(0);
@@ -209,6 +210,14 @@ void TrimChart(Game& game, RecordFile<ChartEntry>& chart, ChartEntry& buffer, lo
 }
 
 }  // namespace
+
+std::int32_t LabelIncome(long long units, int royalties) {
+  const Wide rate = std::clamp<Wide>(royalties, 0, 100);
+  Wide income = (units / 100) * 75;
+  if (rate != 0) income = (income / 100) * (100 - rate);
+  income = (income / 100) * 83;
+  return SaturateInt32(income);
+}
 
 std::int8_t StoredChartPosition(long position) { return SaturateInt8(position); }
 

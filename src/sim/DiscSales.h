@@ -30,6 +30,10 @@ void SortChart(Game& game, int entryCount, int singles);
 // again afterwards.
 void TrimCharts(Game& game);
 
+// The label's income from a week's units (UK and global sales together, an
+// album counting five units a copy) after the band's royalty percent.
+std::int32_t LabelIncome(long long units, int royalties);
+
 // The chart position as stored in a disc's one-byte field: a place beyond
 // 127 is held at 127 (which is outside either chart top anyway).
 std::int8_t StoredChartPosition(long position);
