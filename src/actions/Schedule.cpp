@@ -20,6 +20,16 @@ PString<10>& Slot(BandRecord& band, int slot) { return band.schedule[slot / kWee
 
 }  // namespace
 
+PString<10>* ScheduleSlot(Game& game, int week, int year) {
+  int slot = SlotNumber(game, week, year);
+  return SlotExists(slot) ? &Slot(game.band, slot) : nullptr;
+}
+
+const PString<10>* ScheduleSlot(const Game& game, int week, int year) {
+  int slot = SlotNumber(game, week, year);
+  return SlotExists(slot) ? &Slot(game.band, slot) : nullptr;
+}
+
 void BookFreeWeeks(Game& game, int startWeek, int year, std::string_view activity, int count) {
   int booked = 0;
   // Slots before this year's week 1 do not exist: the walk starts at the

@@ -9,6 +9,12 @@
 
 namespace gl {
 
+// The slot of (week, year) in the band buffer's planner, or nullptr when the
+// planner has no such week. For the direct writes of a release week and for
+// reading the current week's activity.
+PString<10>* ScheduleSlot(Game& game, int week, int year);
+const PString<10>* ScheduleSlot(const Game& game, int week, int year);
+
 // Write `activity` (cut to 10 characters) into the first `count` free slots
 // at or after (startWeek, year), skipping taken ones, then write the band
 // back to the bands file over the record just read. A request that runs past

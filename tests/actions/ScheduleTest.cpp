@@ -127,6 +127,14 @@ TEST_F(ScheduleTest, WeekIsFreeFollowsTheSlotSequence) {
   for (const Case& c : cases) EXPECT_EQ(WeekIsFree(game, c.week, c.year), c.free) << c.week << "/" << c.year;
 }
 
+TEST_F(ScheduleTest, ScheduleSlotAddressesTheSameSequence) {
+  *ScheduleSlot(game, 52, Y + 1) = "Release";
+  *ScheduleSlot(game, 53, Y) = "Recording";
+  EXPECT_EQ(booked(), "1/2:Recording 52/2:Release ");
+  for (auto [week, year] : {std::pair{0, Y}, {53, Y + 1}, {1, Y + 2}, {52, Y - 1}})
+    EXPECT_EQ(ScheduleSlot(game, week, year), nullptr) << week << "/" << year;
+}
+
 TEST_F(ScheduleTest, CountFreeWeeksOverStretches) {
   // This year: weeks 10..13 all taken; next year: 11 taken.
   for (int w = 10; w <= 13; ++w) take(w, Y);
