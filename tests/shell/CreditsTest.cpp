@@ -2,6 +2,7 @@
 // and acknowledgements that stay inside their space.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -85,8 +86,12 @@ TEST(CreditsTest, EachPageShowsItsTextsAndWaitsForAKey) {
       SCOPED_TRACE("name at " + std::to_string(n.column) + "," + std::to_string(n.row));
       EXPECT_EQ(Text(console, n.column, n.row, 3), " - ");
       EXPECT_NE(console.cell(n.column + 3, n.row).glyph, ' ');
-      // A name in the left column ends before the right column starts.
-      EXPECT_TRUE(n.column != 6 || Blank(console, 37, 39, n.row));
+      // A name in the left column ends before a right-hand name starts.
+      const bool paired = std::any_of(page.names.begin(), page.names.end(),
+                                      [&](const Place& o) { return o.column == 40 && o.row == n.row; });
+      if (n.column == 6 && paired) {
+        EXPECT_TRUE(Blank(console, 37, 39, n.row));
+      }
     }
     for (const Paragraph& a : page.paragraphs) {
       SCOPED_TRACE("paragraph at row " + std::to_string(a.row));

@@ -352,6 +352,7 @@ TEST_F(SaveLoadTest, ABadSaveReplacesNothing) {
 TEST_F(SaveLoadTest, ALoadInterruptedWhileCopyingLeavesTheWorkingFilesAlone) {
   SaveState(1);
   WriteWorkingFiles(2);
+  SetPlayer(game, 2);
   const Snapshot before = WorkingFiles();
   struct Interrupted {};
   EXPECT_THROW(RestoreSavedGame(game,
