@@ -64,30 +64,35 @@ void WriteWrapped(Console& console, int left, int row, int right, std::string_vi
   const std::size_t n = t.size();
   std::size_t p = 0;  // characters consumed so far
   int indent = indentFirst == 1 ? 3 : 0;
+  if (right < left) {
+    // No column to write in: nothing can be shown.
+    console.gotoXY(left, row + 1);
+    return;
+  }
   do {
     // Rows below the screen would be clamped onto the status bar; stop.
     if (row > kScreenRows) break;
+    const int width = right - indent - left + 1;
     console.gotoXY(left + indent, row);
-    if (p < n && t[p] == ' ') ++p;
-    // A line always takes at least one character, so the wrap cannot loop.
-    const int width = std::max(right - indent - left + 1, 1);
-    const std::size_t lineStart = p;
-    int written = 0;
-    while (p < n && written < width) {
-      console.write(t[p]);
-      ++p;
-      ++written;
-    }
-    if (p < n && t[p] != ' ' && t[p - 1] != ' ') {
-      // The line ends inside a word: carry the word over to the next line.
-      // A word longer than the whole line has no space to go back to and is
-      // simply broken at the right margin.
-      std::size_t space = t.substr(lineStart, p - lineStart).rfind(' ');
-      if (space != std::string_view::npos) {
-        std::size_t spaceAt = lineStart + space;
-        int column = left + indent + static_cast<int>(spaceAt - lineStart) + 1;
-        p = spaceAt + 1;
-        if (column <= right) {
+    if (width >= 1) {
+      if (p < n && t[p] == ' ') ++p;
+      const std::size_t lineStart = p;
+      int written = 0;
+      while (p < n && written < width) {
+        console.write(t[p]);
+        ++p;
+        ++written;
+      }
+      if (p < n && t[p] != ' ' && t[p - 1] != ' ') {
+        // The line ends inside a word: carry the word over to the next
+        // line. A word longer than the whole line has no space to go back
+        // to and is broken at the right margin instead, so every line
+        // takes at least one character and the wrap always ends.
+        std::size_t space = t.substr(lineStart, p - lineStart).rfind(' ');
+        if (space != std::string_view::npos) {
+          std::size_t spaceAt = lineStart + space;
+          int column = left + indent + static_cast<int>(spaceAt - lineStart) + 1;
+          p = spaceAt + 1;
           console.gotoXY(column, row);
           console.write(std::string(static_cast<std::size_t>(right - column + 1), ' '));
         }
