@@ -31,6 +31,11 @@ std::string ResolvePath(const std::string& name);
 std::vector<std::uint8_t> LoadWholeFile(const std::string& path, const std::string& name, std::size_t recordSize);
 void StoreWholeFile(const std::string& path, const std::string& name, const std::vector<std::uint8_t>& bytes);
 void CreateEmptyFile(const std::string& path, const std::string& name);
+// A number never handed out before, for RecordFile::changeStamp.
+inline std::uint64_t NextChangeStamp() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
 }  // namespace detail
 
 template <class R>
@@ -61,6 +66,7 @@ class RecordFile {
     if (open_) close();
     path_ = detail::ResolvePath(name_);
     bytes_ = detail::LoadWholeFile(path_, name_, kRecordSize);
+    stamp_ = detail::NextChangeStamp();
     open_ = true;
     dirty_ = false;
     position_ = 0;
@@ -75,6 +81,7 @@ class RecordFile {
     path_ = detail::ResolvePath(name_);
     detail::CreateEmptyFile(path_, name_);
     bytes_.clear();
+    stamp_ = detail::NextChangeStamp();
     open_ = true;
     dirty_ = false;
     position_ = 0;
@@ -99,6 +106,7 @@ class RecordFile {
     record.encode(bytes_.data() + position_ * kRecordSize);
     ++position_;
     dirty_ = true;
+    stamp_ = detail::NextChangeStamp();
   }
 
   // Step back one record and write: the update-in-place of a record just read.
@@ -112,6 +120,11 @@ class RecordFile {
     seek(size());
     write(record);
   }
+
+  // Taken afresh whenever the records may change (open, create, write,
+  // close): while it stays the same, so do the records, which lets a caller
+  // keep an index of the file's keys and know when it has gone stale.
+  std::uint64_t changeStamp() const { return stamp_; }
 
   long size() const {
     requireOpen();
@@ -134,6 +147,7 @@ class RecordFile {
   void close() {
     requireOpen();
     open_ = false;
+    stamp_ = detail::NextChangeStamp();
     if (dirty_) {
       dirty_ = false;
       std::vector<std::uint8_t> bytes = std::move(bytes_);
@@ -155,6 +169,7 @@ class RecordFile {
   long position_ = 0;
   bool open_ = false;
   bool dirty_ = false;
+  std::uint64_t stamp_ = 0;
 };
 
 }  // namespace gl
