@@ -1,0 +1,174 @@
+// Runs the real game in a tmux pane, so that the terminal console itself is
+// exercised: drawing, keys, the way out and the state the terminal is left in.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "support/TempDir.h"
+
+namespace gl {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string Shell(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    pclose(pipe);
+  }
+  return out;
+}
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// One private tmux server per test; it is killed when the test ends, so a
+// failing test leaves nothing running.
+class GamePane {
+ public:
+  GamePane(const fs::path& dir, int columns, int rows) : dir_(dir) {
+    static int counter = 0;
+    socket_ = "gl-smoke-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+    // The wrapper records the game's pid, its exit status and its error
+    // output, then keeps the pane open so that the terminal's state after
+    // the game can be inspected.
+    std::ofstream script(dir / "run.sh");
+    script << "cd " << Quote(dir.string()) << "\n"
+           << "LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c 'echo $$ > pid; exec " << GROOVELARK_BINARY
+           << "' 2> stderr.txt\n"
+           << "echo $? > status.tmp && mv status.tmp status\n"
+           << "sleep 60\n";
+    script.close();
+    Shell("env -u TMUX tmux -L " + socket_ + " -f /dev/null new-session -d -x " + std::to_string(columns) + " -y " +
+        std::to_string(rows) + " " + Quote("sh " + (dir / "run.sh").string()));
+  }
+  ~GamePane() { Shell("env -u TMUX tmux -L " + socket_ + " kill-server"); }
+
+  std::string screen() const { return Shell("env -u TMUX tmux -L " + socket_ + " capture-pane -p"); }
+  std::string format(const std::string& f) const {
+    return Shell("env -u TMUX tmux -L " + socket_ + " display-message -p " + Quote(f));
+  }
+  void keys(const std::string& k) const { Shell("env -u TMUX tmux -L " + socket_ + " send-keys " + k); }
+  void resize(int columns, int rows) const {
+    Shell("env -u TMUX tmux -L " + socket_ + " resize-window -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+  }
+
+  bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) const {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (done()) return true;
+      std::this_thread::sleep_for(50ms);
+    }
+    return done();
+  }
+  bool waitForText(const std::string& text) const {
+    return waitFor([&] { return screen().find(text) != std::string::npos; });
+  }
+  bool finished() const { return fs::exists(dir_ / "status"); }
+  int status() const { return std::stoi(ReadFile(dir_ / "status")); }
+  std::string errors() const { return ReadFile(dir_ / "stderr.txt"); }
+  pid_t pid() const { return static_cast<pid_t>(std::stoi(ReadFile(dir_ / "pid"))); }
+
+ private:
+  fs::path dir_;
+  std::string socket_;
+};
+
+class TerminalSmoke : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (Shell("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+  }
+  test::TempDir dir;
+};
+
+TEST_F(TerminalSmoke, TitleMenuExitAndTheTerminalIsRestored) {
+  GamePane pane(dir.path(), 80, 25);
+  ASSERT_TRUE(pane.waitForText("Press any key")) << pane.screen();
+  const std::string title = pane.screen();
+  EXPECT_NE(title.find("\u2554\u2550\u2550"), std::string::npos) << title;  // the double border
+  EXPECT_NE(title.find("GG"), std::string::npos) << title;
+  EXPECT_EQ(pane.format("#{alternate_on}"), "1\n");
+
+  pane.keys("x");
+  ASSERT_TRUE(pane.waitForText("-> - NEW GAME")) << pane.screen();
+  pane.keys("Up");
+  ASSERT_TRUE(pane.waitForText("-> - EXIT GAME")) << pane.screen();
+  pane.keys("Enter");
+  ASSERT_TRUE(pane.waitForText("Disclaimer")) << pane.screen();
+  EXPECT_FALSE(pane.finished()) << "the disclaimer waits for a key";
+
+  pane.keys("x");
+  ASSERT_TRUE(pane.waitFor([&] { return pane.finished(); })) << pane.screen();
+  EXPECT_EQ(pane.status(), 0);
+  EXPECT_EQ(pane.errors(), "");
+  // Back on the normal screen, with the game's screen gone.
+  EXPECT_EQ(pane.format("#{alternate_on}"), "0\n");
+  EXPECT_EQ(pane.screen().find("Disclaimer"), std::string::npos);
+}
+
+TEST_F(TerminalSmoke, SmallWindowGetsAMessageUntilItIsLargeEnough) {
+  GamePane pane(dir.path(), 60, 20);
+  ASSERT_TRUE(pane.waitForText("at least 80 x 25")) << pane.screen();
+  EXPECT_NE(pane.screen().find("This one is 60 x 20"), std::string::npos);
+  pane.resize(100, 30);
+  ASSERT_TRUE(pane.waitForText("Press any key")) << pane.screen();
+  // Drawn at the top left, the rest of the window left blank.
+  const std::string screen = pane.screen();
+  EXPECT_EQ(screen.find("at least"), std::string::npos) << screen;
+  EXPECT_EQ(screen.substr(0, screen.find('\n')), "");
+}
+
+TEST_F(TerminalSmoke, TerminationSignalRestoresTheTerminal) {
+  GamePane pane(dir.path(), 80, 25);
+  ASSERT_TRUE(pane.waitForText("Press any key")) << pane.screen();
+  ASSERT_EQ(kill(pane.pid(), SIGTERM), 0);
+  ASSERT_TRUE(pane.waitFor([&] { return pane.finished(); })) << pane.screen();
+  EXPECT_EQ(pane.status(), 128 + SIGTERM);
+  EXPECT_EQ(pane.format("#{alternate_on}"), "0\n");
+}
+
+// A new career in an empty folder finds no reference files: the run-time
+// error is reported on the restored terminal and the game ends non-zero.
+TEST_F(TerminalSmoke, RuntimeErrorIsReportedAfterTheTerminalIsRestored) {
+  GamePane pane(dir.path(), 80, 25);
+  ASSERT_TRUE(pane.waitForText("Press any key")) << pane.screen();
+  pane.keys("x");
+  ASSERT_TRUE(pane.waitForText("-> - NEW GAME")) << pane.screen();
+  pane.keys("Enter");
+  // Answer whatever the new career asks until it needs the world.
+  for (int i = 0; i < 20 && !pane.finished(); ++i) {
+    pane.keys("A Enter");
+    pane.waitFor([&] { return pane.finished(); }, 200ms);
+  }
+  ASSERT_TRUE(pane.finished()) << pane.screen();
+  EXPECT_NE(pane.status(), 0);
+  EXPECT_EQ(pane.errors().rfind("Runtime error ", 0), 0u) << pane.errors();
+  EXPECT_EQ(pane.format("#{alternate_on}"), "0\n");
+}
+
+}  // namespace
+}  // namespace gl
