@@ -134,13 +134,16 @@ TerminalConsole::TerminalConsole() {
   idlok(stdscr, FALSE);
 
   if (has_colors() && start_color() == OK) {
-    brightColours_ = COLORS >= 16 && COLOR_PAIRS >= 1 + 16 * 8;
-    colours_ = brightColours_ || COLOR_PAIRS >= 1 + 8 * 8;
+    // Pair fg*8+bg for every combination; pair 0 belongs to the terminal,
+    // which costs nothing as black on black needs no pair (see drawCell).
+    brightColours_ = COLORS >= 16 && COLOR_PAIRS >= 16 * 8;
+    colours_ = brightColours_ || (COLORS >= 8 && COLOR_PAIRS >= 8 * 8);
     const int foregrounds = brightColours_ ? 16 : 8;
     for (int fg = 0; colours_ && fg < foregrounds; ++fg) {
       for (int bg = 0; bg < 8; ++bg) {
+        if (fg == 0 && bg == 0) continue;
         const short f = static_cast<short>(kCursesColour[fg & 7] + (fg >= 8 ? 8 : 0));
-        init_pair(static_cast<short>(1 + fg * 8 + bg), f, kCursesColour[bg]);
+        init_pair(static_cast<short>(fg * 8 + bg), f, kCursesColour[bg]);
       }
     }
   }
@@ -222,15 +225,18 @@ void TerminalConsole::showTooSmall() {
 
 void TerminalConsole::drawCell(int column, int row) {
   const Cell& c = cell(column, row);
+  std::uint8_t glyph = c.glyph;
   attr_t attr = A_NORMAL;
   short pair = 0;
   if (colours_) {
-    if (brightColours_) {
-      pair = static_cast<short>(1 + c.foreground * 8 + c.background);
-    } else {
-      pair = static_cast<short>(1 + (c.foreground & 7) * 8 + c.background);
-      if (c.foreground >= 8) attr |= A_BOLD;
+    int fg = brightColours_ ? c.foreground : c.foreground & 7;
+    if (!brightColours_ && c.foreground >= 8) attr |= A_BOLD;
+    if (c.foreground == 0 && c.background == 0) {
+      // Black on black looks like a blank; drawn as one, it needs no pair.
+      glyph = ' ';
+      fg = 7;
     }
+    pair = static_cast<short>(fg * 8 + c.background);
   } else {
     if (c.foreground >= 8) attr |= A_BOLD;
     if (c.background != 0) attr |= A_REVERSE;
@@ -240,12 +246,12 @@ void TerminalConsole::drawCell(int column, int row) {
   // The bottom-right cell cannot move the cursor on; curses refuses the
   // advance (not the character) and the screen does not scroll.
   if (unicode_) {
-    wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(c.glyph)), L'\0'};
+    wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(glyph)), L'\0'};
     cchar_t out;
     setcchar(&out, text, attr, pair, nullptr);
     mvadd_wch(row - 1, column - 1, &out);
   } else {
-    mvaddch(row - 1, column - 1, NarrowGlyph(c.glyph) | attr | COLOR_PAIR(pair));
+    mvaddch(row - 1, column - 1, NarrowGlyph(glyph) | attr | COLOR_PAIR(pair));
   }
 }
 
