@@ -15,7 +15,7 @@ int main() {
     std::cerr << e.what() << '\n';
     return e.code > 0 && e.code < 256 ? e.code : 1;
   } catch (const std::exception& e) {
-    std::cerr << "GROOVELARK: " << e.what() << '\n';
+    std::cerr << e.what() << '\n';
     return 1;
   }
 }

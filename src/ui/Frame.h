@@ -18,7 +18,9 @@ constexpr char kBoxVertical = '\xBA';     // 186
 constexpr char kFullBlock = '\xDB';       // 219
 
 // Money on screen is the pound sign (code page 437 byte 156) and the digits.
-inline constexpr std::string_view PoundSign = "\x9C";
+// A plain character array, so that it joins strings either way round:
+// PoundSign + std::to_string(cash), text + PoundSign.
+inline constexpr char PoundSign[] = "\x9C";
 
 // Panel from (left,top) to (right,bottom) in `background` with a border in
 // `borderColour`; shadow = 1 adds black blocks one column left and one row
