@@ -1,0 +1,117 @@
+// A save in a real career: start a new game, save, play a week, load, and
+// the career is back exactly as it was saved.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/FileSet.h"
+#include "shell/NewGamePreparation.h"
+#include "shell/SaveLoad.h"
+#include "sim/WeekEngine.h"
+#include "support/CareerWorld.h"
+#include "support/TempDir.h"
+
+namespace gl::test {
+namespace {
+
+using Files = std::map<std::string, std::vector<char>>;
+
+Files WorkingFiles() {
+  Files files;
+  for (const char* base :
+       {"songs", "artists", "bands", "company", "discs", "personnel", "singles", "albums", "gigs", "temp"}) {
+    const std::string name = std::string(base) + ".wrk";
+    std::ifstream in(name, std::ios::binary);
+    files[name] = std::vector<char>(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+// Two rival labels with a signed band each, an unsigned band, a few staff.
+WorldContents SmallWorld() {
+  WorldContents world;
+  world.companies = {MakeCompany("Harbour Lights", 5000000), MakeCompany("Thimble Music", 3000000)};
+  world.companies[1].boardConfidence = 60;
+  world.personnel = {MakePerson(0, "Harbour Lights", "Production"), MakePerson(1, "Unsigned", "Finance"),
+                     MakePerson(2, "Thimble Music", "Talent")};
+  world.bands = {MakeBand("Copper Wasps", "Harbour Lights"), MakeBand("Glass Otters", "Thimble Music"),
+                 MakeBand("Paper Herons")};
+  for (const char* band : {"Copper Wasps", "Glass Otters", "Paper Herons"}) {
+    world.artists.push_back(MakeArtist("Ada", band));
+    world.artists.push_back(MakeArtist("Bram", band));
+  }
+  return world;
+}
+
+// Leaves the main menu: Up wraps to "- EXIT", then empty the "n" and answer y.
+void ExitMainMenu(MemoryConsole& console) {
+  console.up();
+  console.enter();
+  console.backspace();
+  console.type("y");
+  console.enter();
+}
+
+TEST(SaveLoadFlowTest, SavePlayAWeekLoad) {
+  TempDir dir;
+  WriteWorld(SmallWorld());
+  CareerGame career;
+  Game& game = career.game;
+  MemoryConsole& console = career.console;
+  game.player.forename = "Ottilie";
+  game.player.surname = "Brackenridge";
+  game.player.companyName = "Larkspur Sound";
+  game.player.password = "Secret1";
+  game.player.cash = 10000000;
+  game.week = 24;
+  game.year = 2001;
+  game.player.startWeek = 24;
+  game.player.startYear = 2001;
+  PrepareNewGame(game);
+
+  console.type(" ");
+  SaveGame(game);
+  ASSERT_EQ(console.keysLeft(), 0u);
+  CloseGameFiles(game);
+  const Files atSave = WorkingFiles();
+  const PlayerRecord playerAtSave = game.player;
+  const int weekAtSave = game.week;
+  const int yearAtSave = game.year;
+  OpenGameFiles(game);
+
+  // Any news of the week is read with a space; spare spaces do nothing in
+  // the main menu that follows.
+  console.type(std::string(100, ' '));
+  FinishWeek(game, 0);
+  CloseGameFiles(game);
+  ASSERT_NE(WorkingFiles(), atSave) << "the week changed nothing, so the load proves nothing";
+  ASSERT_NE(game.week, weekAtSave);
+
+  // No password is asked: the exit keys alone see the loaded career through.
+  ExitMainMenu(console);
+  LoadSavedGame(game);
+  EXPECT_EQ(console.keysLeft(), 0u);
+  EXPECT_FALSE(game.files.bands.isOpen());
+
+  Files loaded = WorkingFiles();
+  // The chart trim's scratch file is not part of a save.
+  loaded.erase("temp.wrk");
+  Files expected = atSave;
+  expected.erase("temp.wrk");
+  EXPECT_EQ(loaded, expected);
+  EXPECT_EQ(game.week, weekAtSave);
+  EXPECT_EQ(game.year, yearAtSave);
+  EXPECT_EQ(game.player, playerAtSave);
+  EXPECT_EQ(game.player.password, "Secret1");
+  const std::string bar = console.rowText(25);
+  EXPECT_NE(bar.find("Week " + std::to_string(weekAtSave) + " of " + std::to_string(yearAtSave)),
+            std::string::npos)
+      << bar;
+}
+
+}  // namespace
+}  // namespace gl::test
