@@ -1,8 +1,32 @@
 #include "sim/ChartFiles.h"
 
+#include <string>
+
 #include "data/Game.h"
+#include "sim/ChartKeyIndex.h"
 
 namespace gl {
+
+namespace {
+
+// Title and band together name a disc; the title's length keeps the pair
+// from running together.
+std::string ChartKey(std::string_view title, std::string_view band) {
+  std::string key(1, static_cast<char>(title.size()));
+  key.append(title);
+  key.append(band);
+  return key;
+}
+
+std::string EntryKey(const ChartEntry& entry) { return ChartKey(entry.title.str(), entry.band.str()); }
+
+KeyIndex<ChartEntry>& ChartIndex(bool single) {
+  thread_local KeyIndex<ChartEntry> singles(&EntryKey);
+  thread_local KeyIndex<ChartEntry> albums(&EntryKey);
+  return single ? singles : albums;
+}
+
+}  // namespace
 
 bool ChartsAsSingle(const DiscRecord& disc) { return disc.kind == "Single"; }
 
@@ -12,15 +36,12 @@ RecordFile<ChartEntry>& ChartFile(Game& game, bool single) {
 
 ChartEntry& ChartBuffer(Game& game, bool single) { return single ? game.singlesEntry : game.albumsEntry; }
 
-long FindChartEntry(RecordFile<ChartEntry>& chart, std::string_view title, std::string_view band) {
-  // One entry reused for the whole scan keeps its strings' storage.
-  thread_local ChartEntry entry;
-  chart.seek(0);
-  for (long record = 0; !chart.eof(); ++record) {
-    chart.read(entry);
-    if (entry.title == title && entry.band == band) return record;
-  }
-  return -1;
+long FindChartEntry(Game& game, bool single, std::string_view title, std::string_view band) {
+  return ChartIndex(single).first(ChartFile(game, single), ChartKey(title, band));
+}
+
+void WriteChartEntryAt(Game& game, bool single, long record, const ChartEntry& entry) {
+  ChartIndex(single).write(ChartFile(game, single), record, entry);
 }
 
 }  // namespace gl

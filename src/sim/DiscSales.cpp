@@ -10,6 +10,7 @@
 #include "gen/StyleTable.h"
 #include "sim/Bounds.h"
 #include "sim/ChartFiles.h"
+#include "sim/ChartKeyIndex.h"
 #include "sim/PlayerCash.h"
 #include "sim/ReputationSpread.h"
 #include "ui/News.h"
@@ -26,16 +27,27 @@ using Wide = long long;
 // range (a damaged record) draws nothing rather than a huge number.
 Wide Draw(Game& game, Wide range) { return range <= 0 ? 0 : game.Random(range); }
 
-// The band buffer's band is used for a disc only when the band still exists.
-bool FindBand(Game& game, std::string_view name, long& record) {
-  auto& bands = game.files.bands;
-  bands.seek(0);
-  while (!bands.eof()) {
-    record = bands.position();
-    bands.read(game.band);
-    if (game.band.name == name) return true;
-  }
-  return false;
+std::string BandKey(const BandRecord& band) { return band.name.str(); }
+std::string CompanyKey(const CompanyRecord& company) { return company.name.str(); }
+
+KeyIndex<BandRecord>& BandIndex() {
+  thread_local KeyIndex<BandRecord> index(&BandKey);
+  return index;
+}
+
+KeyIndex<CompanyRecord>& CompanyIndex() {
+  thread_local KeyIndex<CompanyRecord> index(&CompanyKey);
+  return index;
+}
+
+// The disc's band, first of its name, into the band buffer. A band that is
+// gone leaves the buffer alone: nothing of another band may be used.
+bool FindBand(Game& game, const std::string& name, long& record) {
+  record = BandIndex().first(game.files.bands, name);
+  if (record < 0) return false;
+  game.files.bands.seek(record);
+  game.files.bands.read(game.band);
+  return true;
 }
 
 // The style's popularity in percent. A style missing from the table (or a
@@ -145,12 +157,12 @@ void PayLabel(Game& game, const DiscRecord& disc, bool single, bool bandFound) {
   const Wide income = LabelIncome(units, bandFound ? game.band.royalties : 0);
 
   auto& companies = game.files.company;
-  companies.seek(0);
-  while (!companies.eof()) {
+  const std::vector<long> labels = CompanyIndex().find(companies, disc.label.str());
+  for (long record : labels) {
+    companies.seek(record);
     companies.read(game.company);
-    if (!(game.company.name == disc.label)) continue;
     game.company.cash = SaturateInt32(Wide{game.company.cash} + income);
-    companies.writeBack(game.company);
+    CompanyIndex().write(companies, record, game.company);
     SyncPlayerCash(game, game.company);
   }
 }
@@ -159,8 +171,7 @@ void PayLabel(Game& game, const DiscRecord& disc, bool single, bool bandFound) {
 // disc out this very week (or any disc while a new game is prepared).
 void WriteChartEntry(Game& game, const DiscRecord& disc, bool single, int preparing) {
   if (single && disc.ukSales <= 0) return;
-  auto& chart = ChartFile(game, single);
-  const long existing = FindChartEntry(chart, disc.title.str(), disc.band.str());
+  const long existing = FindChartEntry(game, single, disc.title.str(), disc.band.str());
   const bool releasedThisWeek = game.weeksUntil(disc.releaseWeek, disc.releaseYear) >= 0;
   if (existing < 0 && !releasedThisWeek && preparing != 1) return;
 
@@ -172,8 +183,7 @@ void WriteChartEntry(Game& game, const DiscRecord& disc, bool single, int prepar
   entry.lastPosition = disc.chartPosition;
   entry.weeksInChart = disc.weeksInChart;
   entry.reserved105 = 0;
-  chart.seek(existing < 0 ? chart.size() : existing);
-  chart.write(entry);
+  WriteChartEntryAt(game, single, existing < 0 ? ChartFile(game, single).size() : existing, entry);
 }
 
 void AddToBandTotals(BandRecord& band, const DiscRecord& disc, bool single) {
@@ -226,7 +236,7 @@ void UpdateChartStanding(Game& game) {
   const long discRecord = discs.position() - 1;
   DiscRecord& disc = game.disc;
   const bool single = ChartsAsSingle(disc);
-  const long found = FindChartEntry(ChartFile(game, single), disc.title.str(), disc.band.str());
+  const long found = FindChartEntry(game, single, disc.title.str(), disc.band.str());
   if (found < 0) return;
   // The chart-top test is on the true place; only the stored copy is held
   // to what one byte can keep.
@@ -259,8 +269,7 @@ void SellDisc(Game& game, int preparing) {
 
   if (bandFound) {
     AddToBandTotals(game.band, disc, single);
-    game.files.bands.seek(bandRecord);
-    game.files.bands.write(game.band);
+    BandIndex().write(game.files.bands, bandRecord, game.band);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/ChartKeyIndex.h"
 #include "sim/DiscSales.h"
 #include "support/CareerWorld.h"
 #include "support/TempDir.h"
@@ -211,6 +212,62 @@ TEST_F(ChartFilesTest, TrimPutsCareerChangesOnDiskAndLeavesOpenChartsOpen) {
   EXPECT_EQ(ReadOpenFile(game.files.bands)[0].ukReputation, 77);
   ASSERT_TRUE(game.files.singles.isOpen());
   EXPECT_EQ(game.files.singles.size(), 50);
+}
+
+std::string TitleKey(const ChartEntry& entry) { return entry.title.str(); }
+
+TEST_F(ChartFilesTest, KeyIndexFollowsEveryChangeToItsFile) {
+  WriteRecordFile("singles.wrk", std::vector<ChartEntry>{Entry("A", 3), Entry("B", 2), Entry("C", 1)});
+  RecordFile<ChartEntry> file("singles.wrk");
+  file.reset();
+  KeyIndex<ChartEntry> index(&TitleKey);
+  EXPECT_EQ(index.first(file, "A"), 0);
+  EXPECT_EQ(index.first(file, "Z"), -1);
+
+  // Written past the index: the next lookup sees it.
+  file.seek(0);
+  file.write(Entry("C", 9));
+  EXPECT_EQ(index.first(file, "A"), -1);
+  EXPECT_EQ(index.find(file, "C"), (std::vector<long>{0, 2}));
+
+  // Written through the index: kept in step, new records included.
+  index.write(file, 3, Entry("D", 1));
+  index.write(file, 2, Entry("A", 1));
+  EXPECT_EQ(index.find(file, "C"), (std::vector<long>{0}));
+  EXPECT_EQ(index.first(file, "A"), 2);
+  EXPECT_EQ(index.first(file, "D"), 3);
+  EXPECT_EQ(file.size(), 4);
+
+  // Another file object, or the same one opened again on other content.
+  file.close();
+  WriteRecordFile("albums.wrk", std::vector<ChartEntry>{Entry("Q", 1)});
+  RecordFile<ChartEntry> other("albums.wrk");
+  other.reset();
+  EXPECT_EQ(index.first(other, "Q"), 0);
+  EXPECT_EQ(index.first(other, "A"), -1);
+  WriteRecordFile("singles.wrk", std::vector<ChartEntry>{Entry("B", 1), Entry("A", 1)});
+  file.reset();
+  EXPECT_EQ(index.first(file, "A"), 1);
+}
+
+TEST_F(ChartFilesTest, StandingFollowsTheWeeklySort) {
+  DiscRecord disc;
+  disc.title = "Climber";
+  disc.band = "Velvet Ladle";
+  disc.kind = "Single";
+  disc.scheduled = 1;
+  contents.discs = {disc};
+  contents.singles = Fillers(3);
+  contents.singles.push_back(Entry("Climber", 5000));
+  open();
+  game.files.discs.read(game.disc);
+  UpdateChartStanding(game);
+  EXPECT_EQ(ReadOpenFile(game.files.discs)[0].chartPosition, 4);
+  SortChart(game, 4, 1);
+  game.files.discs.seek(0);
+  game.files.discs.read(game.disc);
+  UpdateChartStanding(game);
+  EXPECT_EQ(ReadOpenFile(game.files.discs)[0].chartPosition, 1);
 }
 
 }  // namespace

@@ -515,5 +515,21 @@ TEST_F(DiscSalesTest, EveryCompanyOfTheDiscsLabelNameIsPaid) {
   EXPECT_EQ(game.player.cash, 5000000) << "the player's copy follows only the player's label";
 }
 
+TEST_F(DiscSalesTest, BandWhoseRecordWasTakenOverIsGoneForItsDiscs) {
+  DiscRecord d = MakeDisc("Tin Roof", "Velvet Ladle", "Single", 70, 1, 2003);
+  d.lastWeekUkSales = 1000;
+  d.lastWeekGlobalSales = 1000;
+  contents.discs = {d};
+  open();
+  sell(0);
+  EXPECT_GT(band(0).ukSingleSales, 0);
+  // A retired band's record is taken over by a new band.
+  BandRecord newcomer = MakeBand("Fresh Faces", kRival);
+  game.files.bands.seek(0);
+  game.files.bands.write(newcomer);
+  sell(0);
+  EXPECT_EQ(band(0), newcomer);
+}
+
 }  // namespace
 }  // namespace gl::test
