@@ -1,0 +1,7 @@
+#include "WorldCheck.h"
+
+namespace gl::world {
+
+std::vector<SourceError> CheckWorld(const World&) { return {}; }
+
+}  // namespace gl::world

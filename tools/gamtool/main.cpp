@@ -1,0 +1,58 @@
+// gamtool: compiles the world's sources into the game's reference files,
+// prints any record file as JSON Lines, and checks a world's sources.
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "Dump.h"
+#include "World.h"
+#include "WorldCheck.h"
+
+namespace {
+
+int Report(const std::vector<gl::world::SourceError>& errors) {
+  for (const auto& error : errors) std::cerr << error.text() << '\n';
+  return errors.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"gamtool - the GROOVELARK world compiler, dumper and checker"};
+  app.require_subcommand(1);
+
+  std::string sources;
+  std::string out;
+  CLI::App* build = app.add_subcommand("build", "compile <sources>/*.jsonl into <out>/*.gam");
+  build->add_option("sources", sources, "folder of the .jsonl sources")->required();
+  build->add_option("out", out, "folder for the .gam files")->required();
+
+  std::string file;
+  CLI::App* dump = app.add_subcommand("dump", "print a record file as JSON Lines");
+  dump->add_option("file", file, "a .gam, .wrk or .sav file (the name tells the record type)")->required();
+
+  std::string checked;
+  CLI::App* check = app.add_subcommand("check", "check the world's sources");
+  check->add_option("sources", checked, "folder of the .jsonl sources")->required();
+
+  CLI11_PARSE(app, argc, argv);
+
+  if (*build) {
+    const auto errors = gl::world::BuildWorld(sources, out);
+    if (!errors.empty()) std::cerr << "nothing was written\n";
+    return Report(errors);
+  }
+  if (*dump) return gl::world::DumpRecordFile(file, std::cout, std::cerr);
+
+  std::vector<gl::world::SourceError> errors;
+  const gl::world::World world = gl::world::LoadWorld(checked, errors);
+  if (errors.empty()) errors = gl::world::CheckWorld(world);
+  if (errors.empty()) {
+    std::cout << "the world in " << checked << " is sound\n";
+    return 0;
+  }
+  std::cerr << errors.size() << (errors.size() == 1 ? " problem\n" : " problems\n");
+  return Report(errors);
+}
