@@ -311,10 +311,9 @@ void TerminalConsole::waitForInput() {
     LeaveOnSignal(SIGHUP);
   }
   if (g_pendingSignal != 0) LeaveOnSignal(g_pendingSignal);
-  if (rc > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
-      (fds[0].revents & POLLIN) == 0) {
-    LeaveOnSignal(SIGHUP);
-  }
+  // A hung-up terminal stays "readable" for ever; leave as on a hangup
+  // instead of spinning on it.
+  if (rc > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) LeaveOnSignal(SIGHUP);
 }
 
 int TerminalConsole::readKey() {
