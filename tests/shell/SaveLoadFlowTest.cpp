@@ -1,5 +1,6 @@
-// A save in a real career: start a new game, save, play a week, load, and
-// the career is back exactly as it was saved.
+// A save in a real career on the world that ships with the game: start a
+// new game, save, play some weeks, load, and the career is back exactly as it
+// was saved.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -31,22 +32,6 @@ Files WorkingFiles() {
   return files;
 }
 
-// Two rival labels with a signed band each, an unsigned band, a few staff.
-WorldContents SmallWorld() {
-  WorldContents world;
-  world.companies = {MakeCompany("Harbour Lights", 5000000), MakeCompany("Thimble Music", 3000000)};
-  world.companies[1].boardConfidence = 60;
-  world.personnel = {MakePerson(0, "Harbour Lights", "Production"), MakePerson(1, "Unsigned", "Finance"),
-                     MakePerson(2, "Thimble Music", "Talent")};
-  world.bands = {MakeBand("Copper Wasps", "Harbour Lights"), MakeBand("Glass Otters", "Thimble Music"),
-                 MakeBand("Paper Herons")};
-  for (const char* band : {"Copper Wasps", "Glass Otters", "Paper Herons"}) {
-    world.artists.push_back(MakeArtist("Ada", band));
-    world.artists.push_back(MakeArtist("Bram", band));
-  }
-  return world;
-}
-
 // Leaves the main menu: Up wraps to "- EXIT", then empty the "n" and answer y.
 void ExitMainMenu(MemoryConsole& console) {
   console.up();
@@ -56,9 +41,9 @@ void ExitMainMenu(MemoryConsole& console) {
   console.enter();
 }
 
-TEST(SaveLoadFlowTest, SavePlayAWeekLoad) {
+TEST(SaveLoadFlowTest, SaveFinishWeeksLoad) {
   TempDir dir;
-  WriteWorld(SmallWorld());
+  dir.copyWorld();
   CareerGame career;
   Game& game = career.game;
   MemoryConsole& console = career.console;
@@ -83,12 +68,12 @@ TEST(SaveLoadFlowTest, SavePlayAWeekLoad) {
   const int yearAtSave = game.year;
   OpenGameFiles(game);
 
-  // Any news of the week is read with a space; spare spaces do nothing in
-  // the main menu that follows.
-  console.type(std::string(100, ' '));
-  FinishWeek(game, 0);
+  // Six weeks change most of the working files. Any news is read with a
+  // space; spare spaces do nothing in the main menu that follows.
+  console.type(std::string(600, ' '));
+  for (int i = 0; i < 6; ++i) FinishWeek(game, 0);
   CloseGameFiles(game);
-  ASSERT_NE(WorkingFiles(), atSave) << "the week changed nothing, so the load proves nothing";
+  ASSERT_NE(WorkingFiles(), atSave) << "the weeks changed nothing, so the load proves nothing";
   ASSERT_NE(game.week, weekAtSave);
 
   // No password is asked: the exit keys alone see the loaded career through.
