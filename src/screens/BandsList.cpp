@@ -4,6 +4,7 @@
 
 #include "data/Game.h"
 #include "screens/BandDetails.h"
+#include "ui/Colours.h"
 #include "ui/Frame.h"
 #include "ui/Menu.h"
 #include "ui/StatusLine.h"
@@ -12,9 +13,6 @@ namespace gl {
 
 namespace {
 
-constexpr int kRed = 4;
-constexpr int kLightGrey = 7;
-constexpr int kDarkGrey = 8;
 constexpr long kPageSize = 10;
 
 // One band's line. Texts longer than their column run on under the next

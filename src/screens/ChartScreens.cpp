@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/Game.h"
+#include "ui/Colours.h"
 #include "ui/Frame.h"
 #include "ui/Menu.h"
 #include "ui/StatusLine.h"
@@ -11,10 +12,6 @@
 namespace gl {
 
 namespace {
-
-constexpr int kRed = 4;
-constexpr int kLightGrey = 7;
-constexpr int kDarkGrey = 8;
 
 void DrawPanel(Game& game, int right, int bottom, const char* title) {
   Console& console = game.console;

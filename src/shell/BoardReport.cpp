@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/Game.h"
+#include "ui/Colours.h"
 #include "ui/Frame.h"
 #include "ui/StatusLine.h"
 
@@ -61,10 +62,10 @@ void WriteFinanceRemark(Console& console, int row, int confidence, std::int32_t 
 void ShowBoardReport(Game& game) {
   Console& console = game.console;
   ShowStatusLine(game);
-  DrawFrame(console, 4, 2, 78, 13, 7, 8, 1);
-  console.textColor(8);
+  DrawFrame(console, 4, 2, 78, 13, kLightGrey, kDarkGrey, 1);
+  console.textColor(kDarkGrey);
   console.writeAt(8, 2, "BOARD CONFIDENCE");
-  console.textColor(4);
+  console.textColor(kRed);
 
   // The player's label is the last company of the file.
   RecordFile<CompanyRecord>& companies = game.files.company;

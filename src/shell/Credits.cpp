@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/Game.h"
+#include "ui/Colours.h"
 #include "ui/Frame.h"
 
 namespace gl {
@@ -94,18 +95,18 @@ void WriteName(Console& console, int column, int row, std::string_view name) {
 }
 
 void DrawPage(Console& console, const Page& page, bool first) {
-  console.textBackground(1);
+  console.textBackground(kBlue);
   console.clear();
-  DrawFrame(console, 4, 2, 75, 23, 7, 8, 1);
-  console.textColor(8);
+  DrawFrame(console, 4, 2, 75, 23, kLightGrey, kDarkGrey, 1);
+  console.textColor(kDarkGrey);
   console.writeAt(6, 2, "CREDITS");
-  console.textColor(4);
+  console.textColor(kRed);
   console.writeAt(6, 4, page.heading);
 
   if (first) {
-    console.textColor(4 + 128);
+    console.textColor(kRed + kBlink);
     WriteName(console, 6, 6, kLeadName);
-    console.textColor(4);
+    console.textColor(kRed);
     console.write(kLeadRemark);
   }
   for (const NameLine& n : page.names) WriteName(console, n.column, n.row, n.name);

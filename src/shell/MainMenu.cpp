@@ -10,6 +10,7 @@
 #include "shell/Credits.h"
 #include "shell/SaveLoad.h"
 #include "sim/WeekEngine.h"
+#include "ui/Colours.h"
 #include "ui/Fields.h"
 #include "ui/Frame.h"
 #include "ui/Menu.h"
@@ -18,11 +19,6 @@
 namespace gl {
 
 namespace {
-
-constexpr int kRed = 4;
-constexpr int kLightGrey = 7;
-constexpr int kDarkGrey = 8;
-constexpr int kBlue = 1;
 
 void DrawMainMenu(Game& game) {
   Console& console = game.console;

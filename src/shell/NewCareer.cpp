@@ -6,18 +6,13 @@
 #include "data/RecordFile.h"
 #include "shell/MainMenu.h"
 #include "shell/NewGamePreparation.h"
+#include "ui/Colours.h"
 #include "ui/Fields.h"
 #include "ui/Frame.h"
 
 namespace gl {
 
 namespace {
-
-constexpr int kRed = 4;
-constexpr int kDarkGrey = 8;
-constexpr int kLightGrey = 7;
-constexpr int kBlue = 1;
-constexpr int kWhite = 15;
 
 // A label's name must be new: not empty, not the pseudo-label of bands
 // without a contract, and not the name of any company of the reference data

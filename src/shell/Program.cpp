@@ -9,19 +9,12 @@
 #include "platform/Rng.h"
 #include "shell/NewCareer.h"
 #include "shell/SaveLoad.h"
+#include "ui/Colours.h"
 #include "ui/Frame.h"
 #include "ui/Menu.h"
 
 namespace gl {
 namespace {
-
-constexpr int kBlack = 0;
-constexpr int kBlue = 1;
-constexpr int kRed = 4;
-constexpr int kLightGrey = 7;
-constexpr int kDarkGrey = 8;
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
 
 // Block letters seven rows high; '#' stands for the letter itself.
 using Glyph = std::array<std::string_view, 7>;

@@ -12,6 +12,7 @@
 #include "data/Game.h"
 #include "data/SaveHeader.h"
 #include "shell/MainMenu.h"
+#include "ui/Colours.h"
 #include "ui/StatusLine.h"
 
 namespace gl {
@@ -172,8 +173,8 @@ void ApplyHeader(Game& game, const SaveHeader& h) {
 
 // A sentence on a cleared blue screen, then a key.
 void ShowMessage(Console& console, std::string_view text) {
-  console.textBackground(1);
-  console.textColor(15);
+  console.textBackground(kBlue);
+  console.textColor(kWhite);
   console.clear();
   console.writeAt(3, 3, text);
   console.readKey();
@@ -266,8 +267,8 @@ void SaveGame(Game& game) {
 
   ShowStatusLine(game);
   Console& console = game.console;
-  console.textColor(15);
-  console.textBackground(1);
+  console.textColor(kWhite);
+  console.textBackground(kBlue);
   console.writeAt(3, 3, "Game Saved successfully");
   console.readKey();
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "ui/Colours.h"
+
 namespace gl {
 namespace {
-
-constexpr int kBlack = 0;
 
 // Shadows of panels at the screen's edge would fall off it; those cells are
 // left out rather than clamped onto the panel's own border.
@@ -105,11 +105,11 @@ void WriteWrapped(Console& console, int left, int row, int right, std::string_vi
 }
 
 void ShowLoading(Console& console, int onBlack) {
-  console.textColor(15);
-  console.textBackground(onBlack == 0 ? 1 : 0);
+  console.textColor(kWhite);
+  console.textBackground(onBlack == 0 ? kBlue : kBlack);
   console.writeAt(37, 24, "Loading...");
-  console.textColor(4);
-  console.textBackground(1);
+  console.textColor(kRed);
+  console.textBackground(kBlue);
 }
 
 }  // namespace gl

@@ -1,5 +1,7 @@
 #include "ui/Menu.h"
 
+#include "ui/Colours.h"
+
 namespace gl {
 
 int MenuSelect(Console& console, int column, int firstRow, int count, int arrowColour) {
@@ -8,9 +10,9 @@ int MenuSelect(Console& console, int column, int firstRow, int count, int arrowC
   for (;;) {
     const int row = firstRow + item - 1;
     console.gotoXY(column, row);
-    console.textColor(arrowColour + 128);
+    console.textColor(arrowColour + kBlink);
     console.write("->");
-    console.textColor(15);
+    console.textColor(kWhite);
     const int key = console.readKey();
     console.gotoXY(column, row);
     console.write("  ");

@@ -3,16 +3,17 @@
 #include <string>
 
 #include "data/Game.h"
+#include "ui/Colours.h"
 
 namespace gl {
 
 void ShowStatusLine(const Game& game) {
   Console& console = game.console;
-  console.textBackground(1);
+  console.textBackground(kBlue);
   console.clear();
 
-  console.textBackground(4);
-  console.textColor(15);
+  console.textBackground(kRed);
+  console.textColor(kWhite);
   console.writeAt(1, 25, std::string(kScreenColumns, ' '));
 
   const PlayerRecord& p = game.player;
@@ -24,7 +25,7 @@ void ShowStatusLine(const Game& game) {
   console.writeAt(1, 25, left);
   console.writeAt(65, 25, "Week " + std::to_string(game.week) + " of " + std::to_string(game.year));
 
-  console.textBackground(1);
+  console.textBackground(kBlue);
   console.writeAt(1, 24, std::string(kScreenColumns, ' '));
   console.gotoXY(1, 1);
 }
