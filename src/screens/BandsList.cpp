@@ -5,9 +5,8 @@
 #include "data/Game.h"
 #include "screens/BandDetails.h"
 #include "ui/Colours.h"
-#include "ui/Frame.h"
 #include "ui/Menu.h"
-#include "ui/StatusLine.h"
+#include "ui/Screen.h"
 
 namespace gl {
 
@@ -38,11 +37,7 @@ void ShowBandsList(Game& game) {
   long pageStart = 0;
   long next = 0;
   for (;;) {
-    ShowStatusLine(game);
-    DrawFrame(console, 4, 2, 78, 19, kLightGrey, kDarkGrey, 1);
-    console.textColor(kDarkGrey);
-    console.writeAt(8, 2, "VIEW BANDS");
-    console.textColor(kRed);
+    OpenPanelScreen(game, 4, 2, 78, 19, "VIEW BANDS");
     console.writeAt(9, 3, "Name");
     console.writeAt(33, 3, "Style");
     console.writeAt(40, 3, "Label");
@@ -59,9 +54,7 @@ void ShowBandsList(Game& game) {
     }
 
     const int shown = static_cast<int>(next - pageStart);
-    console.writeAt(8, shown + 5, " - NEXT PAGE");
-    console.writeAt(8, shown + 6, " - PREVIOUS PAGE");
-    console.writeAt(8, shown + 7, " - EXIT");
+    WriteMenuItems(console, 8, shown + 5, {" - NEXT PAGE", " - PREVIOUS PAGE", " - EXIT"});
     const int choice = MenuSelect(console, 6, 5, shown + 3, kRed);
     if (choice <= shown) {
       ShowBandDetails(game, static_cast<int>(pageStart) + choice);

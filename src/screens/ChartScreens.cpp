@@ -5,22 +5,12 @@
 
 #include "data/Game.h"
 #include "ui/Colours.h"
-#include "ui/Frame.h"
 #include "ui/Menu.h"
-#include "ui/StatusLine.h"
+#include "ui/Screen.h"
 
 namespace gl {
 
 namespace {
-
-void DrawPanel(Game& game, int right, int bottom, const char* title) {
-  Console& console = game.console;
-  ShowStatusLine(game);
-  DrawFrame(console, 4, 2, right, bottom, kLightGrey, kDarkGrey, 1);
-  console.textColor(kDarkGrey);
-  console.writeAt(8, 2, title);
-  console.textColor(kRed);
-}
 
 void WriteHeadings(Console& console) {
   console.writeAt(7, 4, "Name");
@@ -67,7 +57,7 @@ std::string LastPositionText(int lastPosition, int position) {
 
 void ShowAlbumChart(Game& game) {
   Console& console = game.console;
-  DrawPanel(game, 78, 17, "Album Chart");
+  OpenPanelScreen(game, 4, 2, 78, 17, "Album Chart");
   auto& albums = game.files.albums;
   {
     ChartReader reader(albums);
@@ -87,7 +77,7 @@ void ShowSingleChart(Game& game) {
   int page = 1;
   long read = 0;
   for (;;) {
-    DrawPanel(game, 78, 21, "Single Chart");
+    OpenPanelScreen(game, 4, 2, 78, 21, "Single Chart");
     WriteHeadings(console);
     int shown = 0;
     while (!singles.eof() && read < page * 10) {
@@ -96,9 +86,7 @@ void ShowSingleChart(Game& game) {
       ++shown;
       WriteEntry(console, shown + 5, read, game.singlesEntry);
     }
-    console.writeAt(9, shown + 7, "- NEXT PAGE");
-    console.writeAt(9, shown + 8, "- PREVIOUS PAGE");
-    console.writeAt(9, shown + 9, "- EXIT");
+    WriteMenuItems(console, 9, shown + 7, {"- NEXT PAGE", "- PREVIOUS PAGE", "- EXIT"});
 
     bool redraw = false;
     while (!redraw) {
@@ -129,10 +117,8 @@ void ShowSingleChart(Game& game) {
 void ShowChartMenu(Game& game) {
   Console& console = game.console;
   for (;;) {
-    DrawPanel(game, 50, 8, "Chart Details");
-    console.writeAt(9, 4, "- View Single Chart");
-    console.writeAt(9, 5, "- View Album Chart");
-    console.writeAt(9, 6, "- Exit");
+    OpenPanelScreen(game, 4, 2, 50, 8, "Chart Details");
+    WriteMenuItems(console, 9, 4, {"- View Single Chart", "- View Album Chart", "- Exit"});
     switch (MenuSelect(console, 6, 4, 3, kRed)) {
       case 1: ShowSingleChart(game); break;
       case 2: ShowAlbumChart(game); break;

@@ -5,9 +5,8 @@
 #include <string_view>
 
 #include "data/Game.h"
-#include "ui/Colours.h"
 #include "ui/Frame.h"
-#include "ui/StatusLine.h"
+#include "ui/Screen.h"
 
 namespace gl {
 
@@ -61,11 +60,7 @@ void WriteFinanceRemark(Console& console, int row, int confidence, std::int32_t 
 
 void ShowBoardReport(Game& game) {
   Console& console = game.console;
-  ShowStatusLine(game);
-  DrawFrame(console, 4, 2, 78, 13, kLightGrey, kDarkGrey, 1);
-  console.textColor(kDarkGrey);
-  console.writeAt(8, 2, "BOARD CONFIDENCE");
-  console.textColor(kRed);
+  OpenPanelScreen(game, 4, 2, 78, 13, "BOARD CONFIDENCE");
 
   // The player's label is the last company of the file.
   RecordFile<CompanyRecord>& companies = game.files.company;

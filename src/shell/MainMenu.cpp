@@ -14,28 +14,18 @@
 #include "ui/Fields.h"
 #include "ui/Frame.h"
 #include "ui/Menu.h"
-#include "ui/StatusLine.h"
+#include "ui/Screen.h"
 
 namespace gl {
 
 namespace {
 
 void DrawMainMenu(Game& game) {
-  Console& console = game.console;
-  ShowStatusLine(game);
-  DrawFrame(console, 4, 2, 50, 16, kLightGrey, kDarkGrey, 1);
-  console.textColor(kDarkGrey);
-  console.writeAt(8, 2, "MAIN MENU");
-  console.textColor(kRed);
-  console.writeAt(9, 4, "- VIEW BANDS");
-  console.writeAt(9, 5, "- VIEW COMPANIES");
-  console.writeAt(9, 6, "- VIEW ARTISTS");
-  console.writeAt(9, 7, "- VIEW DISCS");
-  console.writeAt(9, 8, "- VIEW PERSONNEL DETAILS");
-  console.writeAt(9, 9, "- VIEW CHART DETAILS");
-  console.writeAt(9, 10, "- " + game.player.forename.str() + " " + game.player.surname.str() + "'s Options");
-  console.writeAt(9, 11, "- FINISH WEEK");
-  console.writeAt(9, 12, "- EXIT");
+  OpenPanelScreen(game, 4, 2, 50, 16, "MAIN MENU");
+  const std::string options = "- " + game.player.forename.str() + " " + game.player.surname.str() + "'s Options";
+  WriteMenuItems(game.console, 9, 4,
+                 {"- VIEW BANDS", "- VIEW COMPANIES", "- VIEW ARTISTS", "- VIEW DISCS", "- VIEW PERSONNEL DETAILS",
+                  "- VIEW CHART DETAILS", options, "- FINISH WEEK", "- EXIT"});
 }
 
 bool OffersCredits(const PlayerRecord& player) {
@@ -82,17 +72,9 @@ void RunMainMenu(Game& game) {
 void RunOptionsMenu(Game& game) {
   Console& console = game.console;
   for (;;) {
-    ShowStatusLine(game);
-    DrawFrame(console, 4, 2, 50, 8, kLightGrey, kDarkGrey, 1);
-    console.textColor(kDarkGrey);
-    console.writeAt(8, 2, "OPTIONS");
-    console.textColor(kRed);
-    const bool credits = OffersCredits(game.player);
-    console.writeAt(9, 4, "- APPROACH BOARD");
-    console.writeAt(9, 5, "- SAVE GAME");
-    if (credits) {
-      console.writeAt(9, 6, "- CREDITS");
-      console.writeAt(9, 7, "- EXIT");
+    OpenPanelScreen(game, 4, 2, 50, 8, "OPTIONS");
+    if (OffersCredits(game.player)) {
+      WriteMenuItems(console, 9, 4, {"- APPROACH BOARD", "- SAVE GAME", "- CREDITS", "- EXIT"});
       switch (MenuSelect(console, 6, 4, 4, kRed)) {
         case 1: ShowBoardReport(game); break;
         case 2: SaveGame(game); break;
@@ -100,7 +82,7 @@ void RunOptionsMenu(Game& game) {
         default: return;
       }
     } else {
-      console.writeAt(9, 6, "- EXIT");
+      WriteMenuItems(console, 9, 4, {"- APPROACH BOARD", "- SAVE GAME", "- EXIT"});
       switch (MenuSelect(console, 6, 4, 3, kRed)) {
         case 1: ShowBoardReport(game); break;
         case 2: SaveGame(game); break;

@@ -9,6 +9,7 @@
 #include "ui/Colours.h"
 #include "ui/Fields.h"
 #include "ui/Frame.h"
+#include "ui/Screen.h"
 
 namespace gl {
 
@@ -43,10 +44,7 @@ void AskForTheCareer(Game& game, RecordFile<PlayerRecord>& playerFile) {
   for (;;) {
     console.textBackground(kBlue);
     console.clear();
-    DrawFrame(console, 4, 2, 75, 11, kLightGrey, kDarkGrey, 1);
-    console.textColor(kDarkGrey);
-    console.writeAt(8, 2, "GROOVELARK");
-    console.textColor(kRed);
+    DrawTitledPanel(console, 4, 2, 75, 11, "GROOVELARK");
 
     playerFile.rewrite();
 

@@ -12,6 +12,7 @@
 #include "ui/Colours.h"
 #include "ui/Frame.h"
 #include "ui/Menu.h"
+#include "ui/Screen.h"
 
 namespace gl {
 namespace {
@@ -105,13 +106,8 @@ void RunStartMenu(Game& game) {
   for (;;) {
     console.textBackground(kBlue);
     console.clear();
-    DrawFrame(console, 4, 2, 50, 9, kLightGrey, kDarkGrey, 1);
-    console.textColor(kDarkGrey);
-    console.writeAt(8, 2, "GROOVELARK");
-    console.textColor(kRed);
-    console.writeAt(9, 4, "- NEW GAME");
-    console.writeAt(9, 5, "- LOAD SAVED GAME");
-    console.writeAt(9, 6, "- EXIT GAME");
+    DrawTitledPanel(console, 4, 2, 50, 9, "GROOVELARK");
+    WriteMenuItems(console, 9, 4, {"- NEW GAME", "- LOAD SAVED GAME", "- EXIT GAME"});
     const int choice = MenuSelect(console, 6, 4, 3, kRed);
     if (choice == 3) break;
     if (choice == 1) StartNewCareer(game);
