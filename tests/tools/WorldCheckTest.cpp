@@ -164,6 +164,27 @@ const BrokenWorld kBrokenWorlds[] = {
      "artists.jsonl", 1, "nationality", "\"Martian\" has no first names"},
     {"a first name of no gender", [](auto& f) { Append(f, "name", 1, {{"gender", "Q"}}); },
      "name.jsonl", 29, "gender", "must be \"M\" or \"F\""},
+    // widths the fixed-column screens give names and titles
+    {"a label name too wide for the bands list",
+     [](auto& f) { Append(f, "company", 1, {{"name", "Corrugated Roof"}});
+                   f.line("company", 2)["departments"][0]["head"] = -1; },
+     "company.jsonl", 2, "name", "\"Corrugated Roof\" has 15 characters, more than the 14"},
+    {"a band name too wide for the bands list",
+     [](auto& f) { Append(f, "bands", 2, {{"name", "The Cutlery Drawer Set"}});
+                   Append(f, "artists", 2, {{"band", "The Cutlery Drawer Set"}});
+                   Append(f, "newband", 1, {{"name", "Spare"}}); },
+     "bands.jsonl", 3, "name", "has 22 characters, more than the 21"},
+    {"a new band name too wide for the bands list",
+     [](auto& f) { f.line("newband", 1)["name"] = "The Loose Gravel Choir"; },
+     "newband.jsonl", 1, "name", "more than the 21"},
+    {"a disc title too wide for the charts",
+     [](auto& f) { Append(f, "discs", 1, {{"title", "Spoon Song (Kitchen Remix)"}}); },
+     "discs.jsonl", 2, "title", "has 26 characters, more than the 25"},
+    {"a song title too wide for the single it would name",
+     [](auto& f) { Append(f, "songs", 1, {{"title", "Fourteen Forks and a Ladle"}}); },
+     "songs.jsonl", 2, "title", "more than the 25"},
+    {"a pool title too wide for the charts", [](auto& f) { f.line("newalbum", 1)["title"] = "Drawer of Knives, Reissued"; },
+     "newalbum.jsonl", 1, "title", "more than the 25"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, BrokenWorldTest, ::testing::ValuesIn(kBrokenWorlds),

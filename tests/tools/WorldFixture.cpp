@@ -63,7 +63,7 @@ WorldFixture::WorldFixture() {
     add("energy", EnergyRecord{activity, 5});
 
   CompanyRecord label;
-  label.name = "Tin Roof Records";
+  label.name = "Tin Roof Discs";  // as wide as the bands list lets a label be
   label.cash = 2000000;
   label.ukReputation = 30;
   label.globalReputation = 15;
@@ -85,7 +85,7 @@ WorldFixture::WorldFixture() {
   person.jobType = kDepartments[0];
   person.ability = 60;
   person.reputation = 30;
-  person.company = "Tin Roof Records";
+  person.company = "Tin Roof Discs";
   person.wage = 4000;
   person.contractEndWeek = 10;
   person.contractEndYear = 2003;
@@ -94,7 +94,7 @@ WorldFixture::WorldFixture() {
   person.gender = "Female";
   add("personnel", person);
 
-  add("bands", Band("The Cutlery", "Tin Roof Records"));
+  add("bands", Band("The Cutlery", "Tin Roof Discs"));
   add("bands", Band("Loose Gravel", "Unsigned"));
   add("artists", Artist("Mona", "The Cutlery"));
   add("artists", Artist("Vera", "Loose Gravel"));
@@ -123,7 +123,7 @@ WorldFixture::WorldFixture() {
   disc.quality = 60;
   disc.band = "The Cutlery";
   disc.leadTrack = "Spoon Song";
-  disc.label = "Tin Roof Records";
+  disc.label = "Tin Roof Discs";
   add("discs", disc);
 
   add("venues", VenueRecord{"The Tin Shed", 400, "Leeds", "UK", "UK"});

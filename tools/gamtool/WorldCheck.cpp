@@ -24,6 +24,13 @@ const char* const kGeneratedNationalities[14] = {"English",   "Welsh",     "Scot
 // A career holds the starting bands and the ten it creates at its start;
 // later bands take over the records of bands that retire.
 constexpr int kBandsCreatedAtStart = 10;
+// The screens write each column at a fixed place and a longer text runs
+// into the next one: the bands list gives a band name 21 columns and a label
+// 14 before the next column, the charts give a title 25 after "NN - " before
+// the band. A single takes its lead song's title, so songs are held to it too.
+constexpr std::size_t kLabelWidth = 14;
+constexpr std::size_t kBandNameWidth = 21;
+constexpr std::size_t kTitleWidth = 25;
 
 template <std::size_t N>
 bool OneOf(const std::string& value, const char* const (&list)[N]) {
@@ -77,6 +84,13 @@ class Checker {
     if (value < low || value > high)
       fail(table, row, field, "is " + std::to_string(value) + ", outside " + std::to_string(low) + ".." +
                                   std::to_string(high));
+  }
+  template <class R>
+  void width(const Table<R>& table, const Row<R>& row, const char* field, const std::string& value,
+             std::size_t most, const char* room) {
+    if (value.size() > most)
+      fail(table, row, field, Quoted(value) + " has " + std::to_string(value.size()) + " characters, more than the " +
+                                  std::to_string(most) + " " + room);
   }
   template <class R>
   void notEmpty(const Table<R>& table, const Row<R>& row, const char* field, const std::string& value) {
@@ -146,6 +160,7 @@ class Checker {
       const auto& c = row.record;
       const std::string name = c.name.str();
       notEmpty(t, row, "name", name);
+      width(t, row, "name", name, kLabelWidth, "the bands list gives a label");
       if (name == "Unsigned") fail(t, row, "name", "\"Unsigned\" means no label and cannot name one");
       if (!seen.insert(name).second) fail(t, row, "name", Quoted(name) + " is named twice");
       // Signing a band divides by the label's reputations.
@@ -258,6 +273,7 @@ class Checker {
       const auto& b = row.record;
       const std::string name = b.name.str();
       notEmpty(t, row, "name", name);
+      width(t, row, "name", name, kBandNameWidth, "the bands list gives a band name");
       if (name == "Unsigned" || name == "None" || name == "Retired")
         fail(t, row, "name", Quoted(name) + " is a word the game uses for no band");
       if (!seen.insert(name).second) fail(t, row, "name", Quoted(name) + " is named twice");
@@ -352,6 +368,7 @@ class Checker {
       const auto& s = row.record;
       const std::string title = s.title.str();
       notEmpty(t, row, "title", title);
+      width(t, row, "title", title, kTitleWidth, "the charts give a title (a single is named after its lead song)");
       notEmpty(t, row, "writerSurname", s.writerSurname.str());
       range(t, row, "quality", s.quality, 0, 100);
       bool anyOwner = false;
@@ -395,6 +412,7 @@ class Checker {
       const std::string title = d.title.str();
       const std::string band = d.band.str();
       notEmpty(t, row, "title", title);
+      width(t, row, "title", title, kTitleWidth, "the charts give a title");
       notEmpty(t, row, "leadTrack", d.leadTrack.str());
       if (!bandExists(band)) fail(t, row, "band", Quoted(band) + " is not a band of " + w_.bands.file);
       if (!companyExists(d.label.str()))
@@ -494,7 +512,10 @@ class Checker {
   // ------------------------------------------------------------ pools
   void titles(const Table<TitleRecord>& t) {
     if (t.rows.empty()) errors_.push_back({t.file, 0, "", "needs at least one title to draw"});
-    for (const auto& row : t.rows) notEmpty(t, row, "title", row.record.title.str());
+    for (const auto& row : t.rows) {
+      notEmpty(t, row, "title", row.record.title.str());
+      width(t, row, "title", row.record.title.str(), kTitleWidth, "the charts give a title");
+    }
   }
 
   void newBands() {
@@ -504,6 +525,7 @@ class Checker {
       const auto& n = row.record;
       const std::string name = n.name.str();
       notEmpty(t, row, "name", name);
+      width(t, row, "name", name, kBandNameWidth, "the bands list gives a band name");
       if (name == "Unsigned" || name == "None" || name == "Retired")
         fail(t, row, "name", Quoted(name) + " is a word the game uses for no band");
       if (!styleExists(n.style.str()))

@@ -2,8 +2,8 @@
 // The rules a world must keep for the game to play it soundly: references
 // between records resolve, keys are unique where records are found by them,
 // counts that new-game preparation builds by adding start at zero, values
-// stay in the ranges the rules assume, and the pools the generators draw
-// from can always satisfy a draw.
+// stay in the ranges the rules assume, the pools the generators draw from
+// can always satisfy a draw, and names and titles fit the screens' columns.
 #include <vector>
 
 #include "SourceError.h"
