@@ -4,6 +4,7 @@
 
 #include "actions/Schedule.h"
 #include "platform/MemoryConsole.h"
+#include "support/RecordFiles.h"
 #include "support/TempDir.h"
 
 namespace gl {
@@ -13,14 +14,11 @@ constexpr int Y = 2001;  // the current year of the fixture
 
 struct ScheduleTest : ::testing::Test {
   void SetUp() override {
-    RecordFile<BandRecord> f("bands.wrk");
-    f.rewrite();
-    BandRecord b;
-    b.name = "Marrow Street";
-    f.write(b);
-    b.name = "The Lowland Kites";
-    f.write(b);
-    f.close();
+    BandRecord marrow;
+    marrow.name = "Marrow Street";
+    BandRecord kites;
+    kites.name = "The Lowland Kites";
+    test::WriteRecordFile("bands.wrk", std::vector<BandRecord>{marrow, kites});
     game.week = 30;
     game.year = Y;
     game.files.bands.reset();
@@ -43,12 +41,7 @@ struct ScheduleTest : ::testing::Test {
   }
   BandRecord onDisk(long position) {
     game.files.bands.flush();
-    RecordFile<BandRecord> f("bands.wrk");
-    f.reset();
-    f.seek(position);
-    BandRecord b;
-    f.read(b);
-    return b;
+    return test::ReadRecordFile<BandRecord>("bands.wrk").at(static_cast<std::size_t>(position));
   }
 
   test::TempDir dir;

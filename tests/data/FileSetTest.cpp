@@ -6,6 +6,7 @@
 
 #include "data/FileSet.h"
 #include "platform/MemoryConsole.h"
+#include "support/RecordFiles.h"
 #include "support/TempDir.h"
 
 namespace gl {
@@ -18,14 +19,6 @@ std::string FileText(const std::string& name) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-template <class R>
-void WriteRecords(const std::string& name, const std::vector<R>& records) {
-  RecordFile<R> f(name);
-  f.rewrite();
-  for (const R& r : records) f.write(r);
-  f.close();
-}
-
 ArtistRecord Artist(std::string_view forename, std::uint8_t unused) {
   ArtistRecord a;
   a.forename = forename;
@@ -36,8 +29,8 @@ ArtistRecord Artist(std::string_view forename, std::uint8_t unused) {
 
 TEST(CopyRecordFile, CopiesEveryRecordAndReplacesTheOldTarget) {
   test::TempDir dir;
-  WriteRecords<ArtistRecord>("artists.wrk", {Artist("Ada", 1), Artist("Bo", 2), Artist("Cyd", 3)});
-  WriteRecords<ArtistRecord>("artists.sav", {Artist("Old", 9), Artist("Old", 9), Artist("Old", 9), Artist("Old", 9)});
+  test::WriteRecordFile<ArtistRecord>("artists.wrk", {Artist("Ada", 1), Artist("Bo", 2), Artist("Cyd", 3)});
+  test::WriteRecordFile<ArtistRecord>("artists.sav", {Artist("Old", 9), Artist("Old", 9), Artist("Old", 9), Artist("Old", 9)});
   CopyRecordFile<ArtistRecord>("artists.wrk", "artists.sav");
   EXPECT_EQ(FileText("artists.sav"), FileText("artists.wrk"));  // unused bytes included
   EXPECT_EQ(fs::file_size("artists.sav"), 3 * ArtistRecord::kSize);
@@ -45,15 +38,15 @@ TEST(CopyRecordFile, CopiesEveryRecordAndReplacesTheOldTarget) {
 
 TEST(CopyRecordFile, EmptySourceGivesEmptyTarget) {
   test::TempDir dir;
-  WriteRecords<ChartEntry>("singles.wrk", {});
-  WriteRecords<ChartEntry>("singles.sav", {ChartEntry{}});
+  test::WriteRecordFile<ChartEntry>("singles.wrk", {});
+  test::WriteRecordFile<ChartEntry>("singles.sav", {ChartEntry{}});
   CopyRecordFile<ChartEntry>("singles.wrk", "singles.sav");
   EXPECT_EQ(fs::file_size("singles.sav"), 0u);
 }
 
 TEST(CopyRecordFile, MissingSourceFailsWithoutTouchingTheTarget) {
   test::TempDir dir;
-  WriteRecords<GigRecord>("gigs.wrk", {GigRecord{}});
+  test::WriteRecordFile<GigRecord>("gigs.wrk", {GigRecord{}});
   try {
     CopyRecordFile<GigRecord>("gigs.sav", "gigs.wrk");
     FAIL() << "no error";
@@ -68,17 +61,17 @@ struct CareerFolder : ::testing::Test {
   void SetUp() override {
     BandRecord band;
     band.name = "First Band";
-    WriteRecords<BandRecord>("bands.wrk", {band, BandRecord{}});
+    test::WriteRecordFile<BandRecord>("bands.wrk", {band, BandRecord{}});
     CompanyRecord company;
     company.name = "First Label";
-    WriteRecords<CompanyRecord>("company.wrk", {company, CompanyRecord{}});
-    WriteRecords<ArtistRecord>("artists.wrk", {Artist("Ada", 0), ArtistRecord{}});
-    WriteRecords<PersonnelRecord>("personnel.wrk", {PersonnelRecord{}, PersonnelRecord{}});
-    WriteRecords<SongRecord>("songs.wrk", {SongRecord{}, SongRecord{}});
-    WriteRecords<DiscRecord>("discs.wrk", {DiscRecord{}, DiscRecord{}});
-    WriteRecords<MediaOutletRecord>("tv.gam", {MediaOutletRecord{}, MediaOutletRecord{}});
-    WriteRecords<GigRecord>("gigs.wrk", {GigRecord{}, GigRecord{}});
-    WriteRecords<VenueRecord>("venues.gam", {VenueRecord{}, VenueRecord{}});
+    test::WriteRecordFile<CompanyRecord>("company.wrk", {company, CompanyRecord{}});
+    test::WriteRecordFile<ArtistRecord>("artists.wrk", {Artist("Ada", 0), ArtistRecord{}});
+    test::WriteRecordFile<PersonnelRecord>("personnel.wrk", {PersonnelRecord{}, PersonnelRecord{}});
+    test::WriteRecordFile<SongRecord>("songs.wrk", {SongRecord{}, SongRecord{}});
+    test::WriteRecordFile<DiscRecord>("discs.wrk", {DiscRecord{}, DiscRecord{}});
+    test::WriteRecordFile<MediaOutletRecord>("tv.gam", {MediaOutletRecord{}, MediaOutletRecord{}});
+    test::WriteRecordFile<GigRecord>("gigs.wrk", {GigRecord{}, GigRecord{}});
+    test::WriteRecordFile<VenueRecord>("venues.gam", {VenueRecord{}, VenueRecord{}});
   }
   test::TempDir dir;
   MemoryConsole console;

@@ -15,11 +15,7 @@ namespace {
 std::vector<ChartEntry> Chart(int count, int lastPosition = 0) {
   std::vector<ChartEntry> entries;
   for (int n = 1; n <= count; ++n) {
-    ChartEntry entry;
-    entry.title = "Song " + std::to_string(n);
-    entry.band = "Band " + std::to_string(n);
-    entry.label = "Sprocket Music";
-    entry.sales = 1000 - n;
+    ChartEntry entry = MakeChartEntry("Song " + std::to_string(n), "Band " + std::to_string(n), 1000 - n);
     entry.lastPosition = static_cast<std::int8_t>(lastPosition);
     entries.push_back(entry);
   }

@@ -10,6 +10,7 @@
 #include "platform/MemoryConsole.h"
 #include "platform/Rng.h"
 #include "shell/BoardReport.h"
+#include "support/RecordFiles.h"
 #include "support/TempDir.h"
 
 namespace gl {
@@ -33,8 +34,6 @@ class BoardReportTest : public ::testing::Test {
   // Draws the report for a label with these figures; returns the text of
   // rows 3 to 12 inside the panel, from column 7, without trailing spaces.
   std::map<int, std::string> Report(const Label& label, const Calendar& when) {
-    RecordFile<CompanyRecord> file("company.wrk");
-    file.rewrite();
     // A rival with opposite figures comes first: only the last record is
     // the player's label.
     CompanyRecord rival;
@@ -42,14 +41,12 @@ class BoardReportTest : public ::testing::Test {
     rival.boardConfidence = static_cast<std::int8_t>(label.confidence > 50 ? 10 : 95);
     rival.cash = label.cash > 0 ? -1 : 900000000;
     rival.cashReserve = 1;
-    file.write(rival);
     CompanyRecord own;
     own.name = "Larkspur Sound";
     own.boardConfidence = static_cast<std::int8_t>(label.confidence);
     own.cash = label.cash;
     own.cashReserve = label.reserve;
-    file.write(own);
-    file.close();
+    test::WriteRecordFile("company.wrk", std::vector<CompanyRecord>{rival, own});
 
     MemoryConsole console;
     Rng rng;

@@ -27,6 +27,19 @@ void TypePasswords(MemoryConsole& console, const std::string& first, const std::
 // Runs the screen until the key script runs out.
 void RunUntilKeysRunOut(Game& game) { EXPECT_THROW(StartNewCareer(game), OutOfKeys); }
 
+// The screen in a folder of its own over the two reference labels, with
+// the manager's names first in the key script.
+struct NamesTyped {
+  explicit NamesTyped(const std::string& forename = "Nell", const std::string& surname = "Parsons") {
+    WriteReferenceLabels();
+    TypeNames(console, forename, surname);
+  }
+  TempDir dir;
+  CareerGame world;
+  MemoryConsole& console = world.console;
+  Game& game = world.game;
+};
+
 TEST(NewCareerTest, CompanyNamesOfTheWorldAndSentinelsAreRefused) {
   struct Case {
     const char* name;
@@ -42,79 +55,64 @@ TEST(NewCareerTest, CompanyNamesOfTheWorldAndSentinelsAreRefused) {
       {"Unsigned Records", false},
   };
   for (const Case& c : cases) {
-    TempDir dir;
-    WriteReferenceLabels();
-    CareerGame world;
-    TypeNames(world.console);
-    world.console.line(c.name);
-    RunUntilKeysRunOut(world.game);
+    NamesTyped screen;
+    screen.console.line(c.name);
+    RunUntilKeysRunOut(screen.game);
     SCOPED_TRACE(std::string("company name '") + c.name + "'");
     if (c.refused) {
-      EXPECT_EQ(world.console.whereY(), kCompanyRow) << "asked again";
-      EXPECT_EQ(world.console.rowText(kCompanyRow).substr(41, 25), std::string(25, ' ')) << "old answer cleared";
+      EXPECT_EQ(screen.console.whereY(), kCompanyRow) << "asked again";
+      EXPECT_EQ(screen.console.rowText(kCompanyRow).substr(41, 25), std::string(25, ' ')) << "old answer cleared";
     } else {
-      EXPECT_EQ(world.console.whereY(), 8) << "on to the password";
-      EXPECT_EQ(world.game.player.companyName, c.name);
+      EXPECT_EQ(screen.console.whereY(), 8) << "on to the password";
+      EXPECT_EQ(screen.game.player.companyName, c.name);
     }
   }
 }
 
 TEST(NewCareerTest, NamesAreCutToTheirFieldsAndMayBeEmpty) {
-  TempDir dir;
-  WriteReferenceLabels();
-  CareerGame world;
-  TypeNames(world.console, "", "");
-  world.console.line("A Label Name That Runs On Far Too Long For Its Field");
-  RunUntilKeysRunOut(world.game);
-  EXPECT_EQ(world.game.player.forename, "");
-  EXPECT_EQ(world.game.player.surname, "");
-  EXPECT_EQ(world.game.player.companyName, "A Label Name That Runs On Far To");
+  NamesTyped screen("", "");
+  screen.console.line("A Label Name That Runs On Far Too Long For Its Field");
+  RunUntilKeysRunOut(screen.game);
+  EXPECT_EQ(screen.game.player.forename, "");
+  EXPECT_EQ(screen.game.player.surname, "");
+  EXPECT_EQ(screen.game.player.companyName, "A Label Name That Runs On Far To");
 }
 
 TEST(NewCareerTest, MismatchedPasswordsAskBothAgain) {
-  TempDir dir;
-  WriteReferenceLabels();
-  CareerGame world;
-  TypeNames(world.console);
-  world.console.line("Lantern Jaw");
-  TypePasswords(world.console, "secret", "secreT");
-  RunUntilKeysRunOut(world.game);
-  EXPECT_EQ(world.console.whereX(), 66);
-  EXPECT_EQ(world.console.whereY(), 8);
-  EXPECT_EQ(world.console.rowText(8).substr(65, 9), std::string(9, ' ')) << "first entry cleared";
+  NamesTyped screen;
+  screen.console.line("Lantern Jaw");
+  TypePasswords(screen.console, "secret", "secreT");
+  RunUntilKeysRunOut(screen.game);
+  EXPECT_EQ(screen.console.whereX(), 66);
+  EXPECT_EQ(screen.console.whereY(), 8);
+  EXPECT_EQ(screen.console.rowText(8).substr(65, 9), std::string(9, ' ')) << "first entry cleared";
 }
 
 TEST(NewCareerTest, ConfirmationShowsTheAnswersAndStartsAtNo) {
-  TempDir dir;
-  WriteReferenceLabels();
-  CareerGame world;
-  TypeNames(world.console);
-  world.console.line("Lantern Jaw");
-  TypePasswords(world.console, "one", "two");
-  TypePasswords(world.console, "", "");  // an empty password twice is fine
-  RunUntilKeysRunOut(world.game);
-  EXPECT_EQ(world.console.rowText(16).substr(8, 19), "First Name   : Nell");
-  EXPECT_EQ(world.console.rowText(17).substr(8, 22), "Surname      : Parsons");
-  EXPECT_EQ(world.console.rowText(18).substr(8, 26), "Company Name : Lantern Jaw");
-  EXPECT_EQ(world.console.rowText(19).substr(8, 36), "Is the above data correct? (Y/N) : n");
-  EXPECT_EQ(world.game.player.password, "");
+  NamesTyped screen;
+  screen.console.line("Lantern Jaw");
+  TypePasswords(screen.console, "one", "two");
+  TypePasswords(screen.console, "", "");  // an empty password twice is fine
+  RunUntilKeysRunOut(screen.game);
+  EXPECT_EQ(screen.console.rowText(16).substr(8, 19), "First Name   : Nell");
+  EXPECT_EQ(screen.console.rowText(17).substr(8, 22), "Surname      : Parsons");
+  EXPECT_EQ(screen.console.rowText(18).substr(8, 26), "Company Name : Lantern Jaw");
+  EXPECT_EQ(screen.console.rowText(19).substr(8, 36), "Is the above data correct? (Y/N) : n");
+  EXPECT_EQ(screen.game.player.password, "");
 }
 
 // Anything but yes starts the whole screen again with player.wrk emptied.
 TEST(NewCareerTest, AnswerOtherThanYesStartsAgain) {
   for (const char* answer : {"", "n", "N"}) {
-    TempDir dir;
-    WriteReferenceLabels();
-    CareerGame world;
-    TypeNames(world.console);
-    world.console.line("Lantern Jaw");
-    TypePasswords(world.console, "pw", "pw");
-    world.console.backspace();
-    world.console.line(answer);
-    RunUntilKeysRunOut(world.game);
+    NamesTyped screen;
+    screen.console.line("Lantern Jaw");
+    TypePasswords(screen.console, "pw", "pw");
+    screen.console.backspace();
+    screen.console.line(answer);
+    RunUntilKeysRunOut(screen.game);
     SCOPED_TRACE(std::string("answer '") + answer + "'");
-    EXPECT_EQ(world.console.whereY(), 4) << "first question again";
-    EXPECT_EQ(world.console.rowText(16), std::string(80, ' ')) << "the confirmation is gone";
+    EXPECT_EQ(screen.console.whereY(), 4) << "first question again";
+    EXPECT_EQ(screen.console.rowText(16), std::string(80, ' ')) << "the confirmation is gone";
     EXPECT_EQ(ReadRecordFile<PlayerRecord>("player.wrk").size(), 0u);
   }
 }

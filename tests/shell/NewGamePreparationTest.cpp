@@ -121,10 +121,6 @@ class NewGamePreparationTest : public ::testing::Test {
     game.year = 2001;
     PrepareNewGame(game);
   }
-  template <class R>
-  std::vector<R> records(RecordFile<R>& file) {
-    return ReadOpenFile(file);
-  }
   const BandRecord& band(const std::vector<BandRecord>& bands, const std::string& name) {
     for (const BandRecord& b : bands)
       if (b.name == name) return b;
@@ -137,7 +133,7 @@ class NewGamePreparationTest : public ::testing::Test {
 
 TEST_F(NewGamePreparationTest, PlayersLabelIsAddedLastAndStartsSmall) {
   prepare();
-  const auto companies = records(world.game.files.company);
+  const auto companies = ReadOpenFile(world.game.files.company);
   ASSERT_EQ(companies.size(), 3u);
   const CompanyRecord& label = companies.back();
   EXPECT_EQ(label.name, "Lantern Jaw Records");
@@ -195,7 +191,7 @@ TEST_F(NewGamePreparationTest, StaffPoolHoldsAtLeastFiftyAndGrowsByOneAtLeast) {
 
 TEST_F(NewGamePreparationTest, TenNewUnsignedBandsWithUniqueNames) {
   prepare();
-  const auto bands = records(world.game.files.bands);
+  const auto bands = ReadOpenFile(world.game.files.bands);
   ASSERT_EQ(bands.size(), 12u);
   std::set<std::string> names;
   for (const BandRecord& b : bands) names.insert(b.name.str());
@@ -205,7 +201,7 @@ TEST_F(NewGamePreparationTest, TenNewUnsignedBandsWithUniqueNames) {
 
 TEST_F(NewGamePreparationTest, HeadsWagesAndBandCountsOfTheLabels) {
   prepare();
-  const auto companies = records(world.game.files.company);
+  const auto companies = ReadOpenFile(world.game.files.company);
   const CompanyRecord& harbour = companies[0];
   const CompanyRecord& thimble = companies[1];
   EXPECT_EQ(harbour.departments[1].head, 3) << "the last Production person of the label heads it";
@@ -221,7 +217,7 @@ TEST_F(NewGamePreparationTest, HeadsWagesAndBandCountsOfTheLabels) {
 
 TEST_F(NewGamePreparationTest, BandsAndArtistsAreValuedAndCleared) {
   prepare();
-  const auto bands = records(world.game.files.bands);
+  const auto bands = ReadOpenFile(world.game.files.bands);
   const BandRecord& wasps = band(bands, "Copper Wasps");
   const BandRecord& otters = band(bands, "Glass Otters");
   EXPECT_EQ(wasps.ability, 65);
@@ -230,14 +226,14 @@ TEST_F(NewGamePreparationTest, BandsAndArtistsAreValuedAndCleared) {
   EXPECT_TRUE(otters.offers[0].company.empty());
   EXPECT_EQ(otters.offers[0].amount, 5000) << "only the offering company is cleared";
 
-  const auto artists = records(world.game.files.artists);
+  const auto artists = ReadOpenFile(world.game.files.artists);
   EXPECT_EQ(artists[2].ukReputation, 1);
   EXPECT_GT(artists[0].contractDemand, 0);
 }
 
 TEST_F(NewGamePreparationTest, DiscQualitiesTracksSalesAndCounts) {
   prepare();
-  const auto discs = records(world.game.files.discs);
+  const auto discs = ReadOpenFile(world.game.files.discs);
   // Wasp Nest: tracks of 60 and 80, plus 1, plus the band's ability 65,
   // over the two tracks + 1.
   EXPECT_EQ(discs[0].quality, (60 + 80 + 1 + 65) / 3);
@@ -248,7 +244,7 @@ TEST_F(NewGamePreparationTest, DiscQualitiesTracksSalesAndCounts) {
   // Stingers: every use naming it counts, whichever band's.
   EXPECT_EQ(discs[4].quality, (80 + 90 + 1 + 65) / 3);
 
-  const auto bands = records(world.game.files.bands);
+  const auto bands = ReadOpenFile(world.game.files.bands);
   const BandRecord& wasps = band(bands, "Copper Wasps");
   EXPECT_EQ(wasps.ukSingleSales, 5000 + 700 + 0);
   EXPECT_EQ(wasps.globalSingleSales, 9000 + 800 + 10);
@@ -265,8 +261,8 @@ TEST_F(NewGamePreparationTest, FirstChartsAreSortedWithTiesInDiscOrder) {
   prepare();
   world.game.files.singles.reset();
   world.game.files.albums.reset();
-  const auto singles = records(world.game.files.singles);
-  const auto albums = records(world.game.files.albums);
+  const auto singles = ReadOpenFile(world.game.files.singles);
+  const auto albums = ReadOpenFile(world.game.files.albums);
   world.game.files.singles.close();
   world.game.files.albums.close();
 
@@ -284,10 +280,7 @@ TEST_F(NewGamePreparationTest, FirstChartsAreSortedWithTiesInDiscOrder) {
 }
 
 TEST_F(NewGamePreparationTest, GigsStartEmptyAndCareerFilesStayOpen) {
-  RecordFile<GigRecord> stale("gigs.wrk");
-  stale.rewrite();
-  stale.write(GigRecord{});
-  stale.close();
+  WriteRecordFile("gigs.wrk", std::vector<GigRecord>{GigRecord{}});
   prepare();
   EXPECT_TRUE(world.game.files.gigs.isOpen());
   EXPECT_EQ(world.game.files.gigs.size(), 0);

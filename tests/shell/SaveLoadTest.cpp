@@ -16,6 +16,7 @@
 #include "platform/MemoryConsole.h"
 #include "platform/Rng.h"
 #include "shell/SaveLoad.h"
+#include "support/RecordFiles.h"
 #include "support/TempDir.h"
 
 namespace gl {
@@ -40,14 +41,9 @@ void WriteBytes(const std::string& name, const Bytes& bytes) {
 
 template <class R>
 void Fill(const std::string& name, int count, const std::function<void(R&, int)>& set) {
-  RecordFile<R> file(name);
-  file.rewrite();
-  for (int i = 0; i < count; ++i) {
-    R record;
-    set(record, i);
-    file.write(record);
-  }
-  file.close();
+  std::vector<R> records(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) set(records[static_cast<std::size_t>(i)], i);
+  test::WriteRecordFile(name, records);
 }
 
 // A small career: every working file holds a few records whose contents

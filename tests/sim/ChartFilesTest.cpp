@@ -15,12 +15,17 @@ namespace gl::test {
 namespace {
 
 ChartEntry Entry(const std::string& title, std::int32_t sales, const std::string& band = "Velvet Ladle") {
-  ChartEntry entry;
-  entry.title = title;
-  entry.band = band;
-  entry.label = "Sprocket Music";
-  entry.sales = sales;
-  return entry;
+  return MakeChartEntry(title, band, sales);
+}
+
+// A disc of "Velvet Ladle" that is out and selling.
+DiscRecord ScheduledDisc(const std::string& title, const std::string& kind) {
+  DiscRecord disc;
+  disc.title = title;
+  disc.band = "Velvet Ladle";
+  disc.kind = kind;
+  disc.scheduled = 1;
+  return disc;
 }
 
 // `count` entries "Filler 1".."Filler n" of another band.
@@ -30,13 +35,16 @@ std::vector<ChartEntry> Fillers(int count) {
   return entries;
 }
 
+// The career with both chart files open, as the week's chart work has them.
+void OpenWithCharts(Game& game, const CareerContents& contents) {
+  OpenCareer(game, contents);
+  game.files.singles.reset();
+  game.files.albums.reset();
+}
+
 class ChartFilesTest : public ::testing::Test {
  protected:
-  void open() {
-    OpenCareer(game, contents);
-    game.files.singles.reset();
-    game.files.albums.reset();
-  }
+  void open() { OpenWithCharts(game, contents); }
 
   TempDir dir;
   CareerGame world;
@@ -61,11 +69,7 @@ TEST_F(ChartFilesTest, StandingCountsWeeksOnlyInsideTheChartTop) {
     TempDir caseDir;
     CareerGame caseWorld;
     Game& g = caseWorld.game;
-    DiscRecord disc;
-    disc.title = "Tin Roof";
-    disc.band = "Velvet Ladle";
-    disc.kind = c.kind;
-    disc.scheduled = 1;
+    DiscRecord disc = ScheduledDisc("Tin Roof", c.kind);
     disc.weeksInChart = 3;
     disc.chartPosition = 9;
     DiscRecord other = disc;
@@ -75,9 +79,7 @@ TEST_F(ChartFilesTest, StandingCountsWeeksOnlyInsideTheChartTop) {
     chart.push_back(Entry("Tin Roof", 5));
     chart.push_back(Entry("Tin Roof", 5, "Other Band"));
     (std::string(c.kind) == "Single" ? contents.singles : contents.albums) = chart;
-    OpenCareer(g, contents);
-    g.files.singles.reset();
-    g.files.albums.reset();
+    OpenWithCharts(g, contents);
     g.files.discs.seek(1);
     g.files.discs.read(g.disc);
     UpdateChartStanding(g);
@@ -89,11 +91,7 @@ TEST_F(ChartFilesTest, StandingCountsWeeksOnlyInsideTheChartTop) {
 }
 
 TEST_F(ChartFilesTest, StandingLeavesADiscWithoutAnEntryAlone) {
-  DiscRecord disc;
-  disc.title = "Tin Roof";
-  disc.band = "Velvet Ladle";
-  disc.kind = "Single";
-  disc.scheduled = 1;
+  DiscRecord disc = ScheduledDisc("Tin Roof", "Single");
   disc.chartPosition = 7;
   disc.weeksInChart = 2;
   contents.discs = {disc};
@@ -107,11 +105,7 @@ TEST_F(ChartFilesTest, StandingLeavesADiscWithoutAnEntryAlone) {
 }
 
 TEST_F(ChartFilesTest, WeeksInTheChartStopAtWhatOneByteHolds) {
-  DiscRecord disc;
-  disc.title = "Evergreen";
-  disc.band = "Velvet Ladle";
-  disc.kind = "Album";
-  disc.scheduled = 1;
+  DiscRecord disc = ScheduledDisc("Evergreen", "Album");
   disc.weeksInChart = 127;
   contents.discs = {disc};
   contents.albums = {Entry("Evergreen", 5)};
@@ -163,9 +157,7 @@ TEST_F(ChartFilesTest, SortCoversOnlyTheCountGiven) {
     TempDir caseDir;
     CareerGame caseWorld;
     contents.singles = entries;
-    OpenCareer(caseWorld.game, contents);
-    caseWorld.game.files.singles.reset();
-    caseWorld.game.files.albums.reset();
+    OpenWithCharts(caseWorld.game, contents);
     SortChart(caseWorld.game, c.count, 1);
     EXPECT_EQ(ReadOpenFile(caseWorld.game.files.singles), ExchangeSorted(entries, c.sortedPrefix));
   }
@@ -251,12 +243,7 @@ TEST_F(ChartFilesTest, KeyIndexFollowsEveryChangeToItsFile) {
 }
 
 TEST_F(ChartFilesTest, StandingFollowsTheWeeklySort) {
-  DiscRecord disc;
-  disc.title = "Climber";
-  disc.band = "Velvet Ladle";
-  disc.kind = "Single";
-  disc.scheduled = 1;
-  contents.discs = {disc};
+  contents.discs = {ScheduledDisc("Climber", "Single")};
   contents.singles = Fillers(3);
   contents.singles.push_back(Entry("Climber", 5000));
   open();

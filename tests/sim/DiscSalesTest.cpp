@@ -30,15 +30,6 @@ DiscRecord MakeDisc(const std::string& title, const std::string& band, const std
   return disc;
 }
 
-ChartEntry MakeEntry(const std::string& title, const std::string& band, std::int32_t sales) {
-  ChartEntry entry;
-  entry.title = title;
-  entry.band = band;
-  entry.label = kRival;
-  entry.sales = sales;
-  return entry;
-}
-
 std::vector<StyleRecord> Styles(std::int8_t rockPopularity) {
   StyleRecord rock;
   rock.name = "Rock";
@@ -50,6 +41,34 @@ std::vector<StyleRecord> Styles(std::int8_t rockPopularity) {
   pop.popularity = 90;
   return {pop, rock};
 }
+
+// The career of `contents` at week 10 of 2003 with both chart files open,
+// over the style table given.
+void OpenAtWeekTen(Game& game, const CareerContents& contents, const std::vector<StyleRecord>& styles) {
+  WriteRecordFile("style.gam", styles);
+  OpenCareer(game, contents, kPlayer);
+  game.files.singles.reset();
+  game.files.albums.reset();
+  game.week = 10;
+  game.year = 2003;
+}
+
+// Reads disc record `disc` into the buffer and sells it.
+void Sell(Game& game, long disc, int preparing) {
+  game.files.discs.seek(disc);
+  game.files.discs.read(game.disc);
+  SellDisc(game, preparing);
+}
+
+// One case of a table: a career of its own, in a folder of its own.
+struct CaseCareer {
+  explicit CaseCareer(const CareerContents& contents, const std::vector<StyleRecord>& styles = Styles(100)) {
+    OpenAtWeekTen(game, contents, styles);
+  }
+  TempDir dir;
+  CareerGame world;
+  Game& game = world.game;
+};
 
 // Week 10 of 2003. "Velvet Ladle" (UK reputation 50, global 40, ability 60,
 // royalties 10) is signed to the rival label; "Paper Kites" (royalties 50,
@@ -69,21 +88,12 @@ class DiscSalesTest : public ::testing::Test {
     contents.companies = {MakeCompany(kRival, 1000000), MakeCompany(kPlayer, 5000000)};
   }
 
-  void open(std::int8_t rockPopularity = 100, bool writeStyles = true) {
-    if (writeStyles) WriteRecordFile("style.gam", Styles(rockPopularity));
-    OpenCareer(game, contents, kPlayer);
-    game.files.singles.reset();
-    game.files.albums.reset();
-    game.week = 10;
-    game.year = 2003;
+  void open() {
+    OpenAtWeekTen(game, contents, Styles(100));
     game.player.cash = 5000000;
   }
 
-  void sell(long disc, int preparing = 0) {
-    game.files.discs.seek(disc);
-    game.files.discs.read(game.disc);
-    SellDisc(game, preparing);
-  }
+  void sell(long disc, int preparing = 0) { Sell(game, disc, preparing); }
 
   DiscRecord disc(long i) { return ReadOpenFile(game.files.discs).at(i); }
   BandRecord band(long i) { return ReadOpenFile(game.files.bands).at(i); }
@@ -134,21 +144,13 @@ TEST_F(DiscSalesTest, DebutWeekSalesReputationIncomeAndChart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + " hype " + std::to_string(c.hype));
-    TempDir caseDir;
-    CareerGame caseWorld;
-    Game& g = caseWorld.game;
     Rng dice{7};
-    WriteRecordFile("style.gam", Styles(100));
     DiscRecord debut = MakeDisc("Tin Roof", "Velvet Ladle", c.kind, 70, 10, 2003);
     debut.hype = c.hype;
     contents.discs = {debut};
-    OpenCareer(g, contents, kPlayer);
-    g.files.singles.reset();
-    g.files.albums.reset();
-    g.week = 10;
-    g.year = 2003;
-    g.files.discs.read(g.disc);
-    SellDisc(g, 0);
+    CaseCareer career(contents);
+    Game& g = career.game;
+    Sell(g, 0, 0);
 
     std::int32_t uk = c.ukBeforeDice + dice.Random(c.ukBeforeDice / 8);
     std::int32_t global = 40 * 60 * 70;
@@ -197,21 +199,13 @@ TEST_F(DiscSalesTest, StylePopularityScalesTheDebut) {
   } cases[] = {{100, true, 100}, {50, true, 50}, {0, true, 0}, {-20, true, 0}, {100, false, 100}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.popularity) + (c.styleListed ? " listed" : " not listed"));
-    TempDir caseDir;
-    CareerGame caseWorld;
-    Game& g = caseWorld.game;
     Rng dice{7};
     std::vector<StyleRecord> styles = Styles(c.popularity);
     if (!c.styleListed) styles.pop_back();
-    WriteRecordFile("style.gam", styles);
     contents.discs = {MakeDisc("Tin Roof", "Velvet Ladle", "Single", 70, 10, 2003)};
-    OpenCareer(g, contents, kPlayer);
-    g.files.singles.reset();
-    g.files.albums.reset();
-    g.week = 10;
-    g.year = 2003;
-    g.files.discs.read(g.disc);
-    SellDisc(g, 1);
+    CaseCareer career(contents, styles);
+    Game& g = career.game;
+    Sell(g, 0, 1);
 
     std::int32_t uk = 35011 + dice.Random(35011 / 8);
     EXPECT_EQ(ReadOpenFile(g.files.discs)[0].lastWeekUkSales, uk / 100 * c.percent);
@@ -283,10 +277,6 @@ TEST_F(DiscSalesTest, FloorKeepsADiscSelling) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + " from " + std::to_string(c.lastWeekUk));
-    TempDir caseDir;
-    CareerGame caseWorld;
-    Game& g = caseWorld.game;
-    WriteRecordFile("style.gam", Styles(100));
     contents.bands[0].ability = 2;
     DiscRecord d = MakeDisc("Slow Burn", "Velvet Ladle", c.kind, 1, 5, 2003);
     d.lastWeekUkSales = c.lastWeekUk;
@@ -294,13 +284,9 @@ TEST_F(DiscSalesTest, FloorKeepsADiscSelling) {
     d.ukSales = 100;
     d.globalSales = 100;
     contents.discs = {d};
-    OpenCareer(g, contents, kPlayer);
-    g.files.singles.reset();
-    g.files.albums.reset();
-    g.week = 10;
-    g.year = 2003;
-    g.files.discs.read(g.disc);
-    SellDisc(g, 0);
+    CaseCareer career(contents);
+    Game& g = career.game;
+    Sell(g, 0, 0);
     const DiscRecord sold = ReadOpenFile(g.files.discs)[0];
     EXPECT_EQ(sold.lastWeekUkSales, c.expectedUk);
     EXPECT_EQ(sold.lastWeekGlobalSales, c.expectedGlobal);
@@ -335,10 +321,6 @@ TEST_F(DiscSalesTest, OldDiscsRestartTheirTotalsEveryWeek) {
   } cases[] = {{2001, 3, true}, {2001, 6, false}, {2002, 0, true}, {2003, 0, false}, {0, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.releaseYear) + " reputation " + std::to_string(c.reputation));
-    TempDir caseDir;
-    CareerGame caseWorld;
-    Game& g = caseWorld.game;
-    WriteRecordFile("style.gam", Styles(100));
     contents.bands[0].ability = 2;
     contents.bands[0].ukReputation = c.reputation;
     DiscRecord d = MakeDisc("Slow Burn", "Velvet Ladle", "Single", 1, 1, c.releaseYear);
@@ -347,13 +329,9 @@ TEST_F(DiscSalesTest, OldDiscsRestartTheirTotalsEveryWeek) {
     d.ukSales = 100;
     d.globalSales = 100;
     contents.discs = {d};
-    OpenCareer(g, contents, kPlayer);
-    g.files.singles.reset();
-    g.files.albums.reset();
-    g.week = 10;
-    g.year = 2003;
-    g.files.discs.read(g.disc);
-    SellDisc(g, 0);
+    CaseCareer career(contents);
+    Game& g = career.game;
+    Sell(g, 0, 0);
     const DiscRecord sold = ReadOpenFile(g.files.discs)[0];
     EXPECT_EQ(sold.ukSales, c.restarts ? 2 : 103);
     EXPECT_EQ(sold.globalSales, c.restarts ? 2 : 103);
@@ -409,23 +387,15 @@ TEST_F(DiscSalesTest, ChartEntryOnlyForNewDiscsExistingEntriesOrWhilePreparing) 
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.releaseWeek) + "/" + std::to_string(c.releaseYear) + " preparing " +
                  std::to_string(c.preparing));
-    TempDir caseDir;
-    CareerGame caseWorld;
-    Game& g = caseWorld.game;
-    WriteRecordFile("style.gam", Styles(100));
     DiscRecord d = MakeDisc("Tin Roof", "Velvet Ladle", "Single", 70, c.releaseWeek, c.releaseYear);
     d.lastWeekUkSales = 5000;
     d.lastWeekGlobalSales = 5000;
     d.ukSales = 20000;
     contents.discs = {d};
-    contents.singles = {MakeEntry("Other Song", "Paper Kites", 900)};
-    OpenCareer(g, contents, kPlayer);
-    g.files.singles.reset();
-    g.files.albums.reset();
-    g.week = 10;
-    g.year = 2003;
-    g.files.discs.read(g.disc);
-    SellDisc(g, c.preparing);
+    contents.singles = {MakeChartEntry("Other Song", "Paper Kites", 900)};
+    CaseCareer career(contents);
+    Game& g = career.game;
+    Sell(g, 0, c.preparing);
     EXPECT_EQ(ReadOpenFile(g.files.singles).size(), c.entered ? 2u : 1u);
   }
 }
@@ -438,8 +408,8 @@ TEST_F(DiscSalesTest, ExistingEntryIsRewrittenInPlace) {
   d.chartPosition = 2;
   d.weeksInChart = 6;
   contents.discs = {d};
-  contents.singles = {MakeEntry("Other Song", "Paper Kites", 9000), MakeEntry("Tin Roof", "Velvet Ladle", 5000),
-                      MakeEntry("Tin Roof", "Paper Kites", 100)};
+  contents.singles = {MakeChartEntry("Other Song", "Paper Kites", 9000), MakeChartEntry("Tin Roof", "Velvet Ladle", 5000),
+                      MakeChartEntry("Tin Roof", "Paper Kites", 100)};
   open();
   sell(0);
   const auto chart = singles();
@@ -454,18 +424,10 @@ TEST_F(DiscSalesTest, ExistingEntryIsRewrittenInPlace) {
 TEST_F(DiscSalesTest, PreparingChangesNoReputation) {
   for (int preparing : {0, 1}) {
     SCOPED_TRACE(preparing);
-    TempDir caseDir;
-    CareerGame caseWorld;
-    Game& g = caseWorld.game;
-    WriteRecordFile("style.gam", Styles(100));
     contents.discs = {MakeDisc("Tin Roof", "Velvet Ladle", "Single", 90, 10, 2003)};
-    OpenCareer(g, contents, kPlayer);
-    g.files.singles.reset();
-    g.files.albums.reset();
-    g.week = 10;
-    g.year = 2003;
-    g.files.discs.read(g.disc);
-    SellDisc(g, preparing);
+    CaseCareer career(contents);
+    Game& g = career.game;
+    Sell(g, 0, preparing);
     const bool changed = ReadOpenFile(g.files.bands)[0].ukReputation != 50;
     EXPECT_EQ(changed, preparing == 0);
     EXPECT_EQ(ReadOpenFile(g.files.artists)[0].ukReputation != 50, preparing == 0);

@@ -4,18 +4,28 @@
 
 namespace gl::test {
 
+namespace {
+
+// The six main files under `extension`, plus empty venues.gam and tv.gam,
+// which a career reads from the world's files too.
+void WriteMainFiles(const WorldContents& contents, const std::string& extension) {
+  WriteRecordFile("bands" + extension, contents.bands);
+  WriteRecordFile("artists" + extension, contents.artists);
+  WriteRecordFile("songs" + extension, contents.songs);
+  WriteRecordFile("discs" + extension, contents.discs);
+  WriteRecordFile("company" + extension, contents.companies);
+  WriteRecordFile("personnel" + extension, contents.personnel);
+  WriteRecordFile("venues.gam", std::vector<VenueRecord>{});
+  WriteRecordFile("tv.gam", std::vector<MediaOutletRecord>{});
+}
+
+}  // namespace
+
 void OpenCareer(Game& game, const CareerContents& contents, const std::string& playerLabel) {
-  WriteRecordFile("bands.wrk", contents.bands);
-  WriteRecordFile("artists.wrk", contents.artists);
-  WriteRecordFile("company.wrk", contents.companies);
-  WriteRecordFile("personnel.wrk", contents.personnel);
-  WriteRecordFile("songs.wrk", contents.songs);
-  WriteRecordFile("discs.wrk", contents.discs);
+  WriteMainFiles(contents, ".wrk");
   WriteRecordFile("singles.wrk", contents.singles);
   WriteRecordFile("albums.wrk", contents.albums);
   WriteRecordFile("gigs.wrk", std::vector<GigRecord>{});
-  WriteRecordFile("venues.gam", std::vector<VenueRecord>{});
-  WriteRecordFile("tv.gam", std::vector<MediaOutletRecord>{});
   game.player.companyName = playerLabel;
   OpenGameFiles(game);
 }
@@ -96,14 +106,7 @@ void WriteTinyReferenceTables() {
 }
 
 void WriteWorld(const WorldContents& world) {
-  WriteRecordFile("bands.gam", world.bands);
-  WriteRecordFile("artists.gam", world.artists);
-  WriteRecordFile("songs.gam", world.songs);
-  WriteRecordFile("discs.gam", world.discs);
-  WriteRecordFile("company.gam", world.companies);
-  WriteRecordFile("personnel.gam", world.personnel);
-  WriteRecordFile("venues.gam", std::vector<VenueRecord>{});
-  WriteRecordFile("tv.gam", std::vector<MediaOutletRecord>{});
+  WriteMainFiles(world, ".gam");
   WriteTinyReferenceTables();
 }
 
@@ -166,6 +169,15 @@ PersonnelRecord MakePerson(int id, const std::string& company, const std::string
     person.contractEndYear = 2010;
   }
   return person;
+}
+
+ChartEntry MakeChartEntry(const std::string& title, const std::string& band, std::int32_t sales) {
+  ChartEntry entry;
+  entry.title = title;
+  entry.band = band;
+  entry.label = "Sprocket Music";
+  entry.sales = sales;
+  return entry;
 }
 
 }  // namespace gl::test

@@ -210,32 +210,34 @@ TEST(NumberFields, EmptyFieldStaysOpen) {
   EXPECT_EQ(value, 0);
 }
 
-// A field wider than its variable holds the value at the variable's limit
-// instead of wrapping round to another number.
-TEST(NumberFields, WiderThanTheVariableIsHeldAtItsLimit) {
-  MemoryConsole con = FieldScreen();
-  con.backspace();
-  con.line("300");
-  std::int8_t small = 0;
-  EditShortNumber(con, 3, small);
-  EXPECT_EQ(small, 127);
-
-  MemoryConsole con2 = FieldScreen();
-  con2.backspace();
-  con2.line("99999999999");
-  std::int32_t big = 0;
-  EditLongNumber(con2, 11, big);
-  EXPECT_EQ(big, 2147483647);
-}
-
-TEST(NumberFields, LongNumberTakesSevenDigits) {
-  MemoryConsole con = FieldScreen();
-  con.backspace();
-  con.line("12345678");
-  std::int32_t value = 0;
-  EditLongNumber(con, 7, value);
-  EXPECT_EQ(value, 1234567);
-  EXPECT_EQ(con.bells(), 1);
+// Typed digits the field or its variable cannot hold: a field wider than its
+// variable holds the value at the variable's limit instead of wrapping round
+// to another number, and a full field refuses the next digit with a beep.
+TEST(NumberFields, TypedValueIsHeldToTheFieldAndTheVariable) {
+  struct Case {
+    const char* what;
+    int (*edit)(Console&, int maxDigits);  // edits a variable starting at 0
+    int maxDigits;
+    const char* typed;
+    int value;
+    int bells;
+  };
+  const Case cases[] = {
+      {"short number, three digits", [](Console& c, int d) { std::int8_t v = 0; EditShortNumber(c, d, v); return int{v}; },
+       3, "300", 127, 0},
+      {"long number, eleven digits", [](Console& c, int d) { std::int32_t v = 0; EditLongNumber(c, d, v); return int{v}; },
+       11, "99999999999", 2147483647, 0},
+      {"long number, seven digits", [](Console& c, int d) { std::int32_t v = 0; EditLongNumber(c, d, v); return int{v}; },
+       7, "12345678", 1234567, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    MemoryConsole con = FieldScreen();
+    con.backspace();
+    con.line(k.typed);
+    EXPECT_EQ(k.edit(con, k.maxDigits), k.value);
+    EXPECT_EQ(con.bells(), k.bells);
+  }
 }
 
 }  // namespace
