@@ -5,40 +5,22 @@
 // discs (which is never cut back) shows at once.
 //
 //   chart_bench
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "Headless.h"
 #include "data/FileSet.h"
 #include "data/Game.h"
-#include "platform/CellConsole.h"
 #include "platform/Rng.h"
 #include "sim/DiscSales.h"
 #include "sim/WeekRules.h"
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
 namespace {
 
-class AnsweringConsole : public gl::CellConsole {
- public:
-  void bell() override {}
-  int readKey() override { return gl::kKeyEnter; }
-  std::string readLine(int) override { return {}; }
-};
-
-template <class R>
-void WriteFile(const std::string& name, const std::vector<R>& records) {
-  gl::RecordFile<R> file(name);
-  file.rewrite();
-  for (const R& record : records) file.write(record);
-  file.close();
-}
+using bench::Clock;
+using bench::WriteFile;
 
 std::string BandName(int i) { return "Bench Band Number " + std::to_string(i); }
 std::string LabelName(int i) { return "Bench Label " + std::to_string(i); }
@@ -136,12 +118,12 @@ double ChartWeek(gl::Game& game) {
   gl::SortChart(game, static_cast<int>(game.files.albums.size()), 0);
   game.files.singles.close();
   game.files.albums.close();
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  return bench::Millis(Clock::now() - start);
 }
 
 void Run(const char* what, int discs) {
   MakeWorld(discs, 400, 100);
-  AnsweringConsole console;
+  bench::AnsweringConsole console;
   gl::Rng rng(7);
   gl::Game game(console, rng);
   game.player.companyName = "Bench Player";
@@ -151,28 +133,20 @@ void Run(const char* what, int discs) {
   std::vector<double> weeks;
   for (int week = 0; week < 10; ++week) weeks.push_back(ChartWeek(game));
   gl::CloseGameFiles(game);
-  std::sort(weeks.begin(), weeks.end());
-  std::printf("%-8s %5d discs: median week %8.2f ms, slowest %8.2f ms\n", what, discs, weeks[weeks.size() / 2],
-              weeks.back());
+  const bench::Timings t = bench::Summarise(weeks);
+  std::printf("%-8s %5d discs: median week %8.2f ms, slowest %8.2f ms\n", what, discs, t.median, t.slowest);
 }
 
 }  // namespace
 
 int main() {
-  const fs::path scratch = fs::temp_directory_path() / ("groovelark-chart-bench-" + std::to_string(std::random_device{}()));
-  fs::create_directories(scratch);
-  const fs::path previous = fs::current_path();
-  fs::current_path(scratch);
-  int status = 0;
   try {
+    bench::ScratchFolder scratch("groovelark-chart-bench");
     Run("year 1", 700);
     Run("year 10", 5000);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
-    status = 1;
+    return 1;
   }
-  fs::current_path(previous);
-  std::error_code ignored;
-  fs::remove_all(scratch, ignored);
-  return status;
+  return 0;
 }

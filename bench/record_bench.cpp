@@ -10,10 +10,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "Headless.h"
 #include "data/BandRecord.h"
 #include "data/RecordFile.h"
 
@@ -129,27 +129,24 @@ void Print(const char* what, Row r) {
 }  // namespace
 
 int main() {
-  namespace fs = std::filesystem;
-  char pattern[] = "/tmp/groovelark-bench-XXXXXX";
-  if (!::mkdtemp(pattern)) Fail("mkdtemp");
-  fs::path dir = pattern;
-  fs::path previous = fs::current_path();
-  fs::current_path(dir);
-  {
-    RecordFile<BandRecord> f(kFile);
-    f.rewrite();
-    for (long i = 0; i < kRecords; ++i) f.write(SampleBand(i));
-    f.close();
+  try {
+    const bench::ScratchFolder scratch("groovelark-bench");
+    {
+      RecordFile<BandRecord> f(kFile);
+      f.rewrite();
+      for (long i = 0; i < kRecords; ++i) f.write(SampleBand(i));
+      f.close();
+    }
+
+    std::printf("bands file: %ld records of %zu bytes; records per second\n", kRecords, kSize);
+    std::printf("%-44s %12s %14s %8s\n", "", "RecordFile", "pread/pwrite", "ratio");
+    Print("reads, file kept open", KeptOpen(false));
+    Print("read + write-back, file kept open", KeptOpen(true));
+    Print("reads, open and close every sweep", OpenedEachSweep(false));
+    Print("read + write-back, open and close every sweep", OpenedEachSweep(true));
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
   }
-
-  std::printf("bands file: %ld records of %zu bytes; records per second\n", kRecords, kSize);
-  std::printf("%-44s %12s %14s %8s\n", "", "RecordFile", "pread/pwrite", "ratio");
-  Print("reads, file kept open", KeptOpen(false));
-  Print("read + write-back, file kept open", KeptOpen(true));
-  Print("reads, open and close every sweep", OpenedEachSweep(false));
-  Print("read + write-back, open and close every sweep", OpenedEachSweep(true));
-
-  fs::current_path(previous);
-  fs::remove_all(dir);
   return 0;
 }

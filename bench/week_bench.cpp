@@ -5,59 +5,48 @@
 //
 //   week_bench [world folder]   (default: the world next to the bench folder)
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "Headless.h"
 #include "data/FileSet.h"
 #include "data/Game.h"
-#include "platform/CellConsole.h"
 #include "platform/Rng.h"
 #include "shell/NewGamePreparation.h"
 #include "sim/WeekEngine.h"
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Every news screen is answered at once.
-class AnsweringConsole : public gl::CellConsole {
- public:
-  void bell() override {}
-  int readKey() override { return gl::kKeyEnter; }
-  std::string readLine(int) override { return {}; }
-};
+using bench::Clock;
+using bench::Millis;
 
-double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-void Report(const char* what, std::vector<double> weeks) {
-  std::sort(weeks.begin(), weeks.end());
-  std::printf("%-10s median week %8.2f ms   slowest week %8.2f ms\n", what, weeks[weeks.size() / 2], weeks.back());
+void Report(const char* what, const std::vector<double>& weeks) {
+  const bench::Timings t = bench::Summarise(weeks);
+  std::printf("%-10s median week %8.2f ms   slowest week %8.2f ms\n", what, t.median, t.slowest);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const fs::path world = argc > 1 ? fs::path(argv[1]) : fs::absolute(argv[0]).parent_path().parent_path() / "world";
+  // Absolute, since the run works in a scratch folder of its own.
+  const fs::path world =
+      fs::absolute(argc > 1 ? fs::path(argv[1]) : fs::absolute(argv[0]).parent_path().parent_path() / "world");
   if (!fs::exists(world / "bands.gam")) {
     std::fprintf(stderr, "no compiled world in %s\n", world.string().c_str());
     return 1;
   }
-  const fs::path scratch = fs::temp_directory_path() / ("groovelark-bench-" + std::to_string(std::random_device{}()));
-  fs::create_directories(scratch);
+  const bench::ScratchFolder scratch("groovelark-bench");
   for (const auto& entry : fs::directory_iterator(world)) {
-    if (entry.path().extension() == ".gam") fs::copy_file(entry.path(), scratch / entry.path().filename());
+    if (entry.path().extension() == ".gam") fs::copy_file(entry.path(), scratch.path() / entry.path().filename());
   }
-  const fs::path previous = fs::current_path();
-  fs::current_path(scratch);
 
   int status = 0;
   try {
-    AnsweringConsole console;
+    bench::AnsweringConsole console;
     gl::Rng rng(20010624);
     gl::Game game(console, rng);
     game.player.forename = "Bench";
@@ -91,16 +80,12 @@ int main(int argc, char** argv) {
   }
 
   std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(scratch)) {
+  for (const auto& entry : fs::directory_iterator(scratch.path())) {
     if (entry.path().extension() == ".wrk") files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) {
     std::printf("%-14s %10ju bytes\n", file.filename().string().c_str(), static_cast<std::uintmax_t>(fs::file_size(file)));
   }
-
-  fs::current_path(previous);
-  std::error_code ignored;
-  fs::remove_all(scratch, ignored);
   return status;
 }

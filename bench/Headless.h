@@ -1,0 +1,77 @@
+#pragma once
+// What the benchmark programs share: a console that answers every key at
+// once, a scratch folder to run in, record files written from vectors and
+// the summary of a list of timings.
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/RecordFile.h"
+#include "platform/CellConsole.h"
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+// Every news screen and question is answered at once with Enter; a line
+// read is empty.
+class AnsweringConsole : public gl::CellConsole {
+ public:
+  void bell() override {}
+  int readKey() override { return gl::kKeyEnter; }
+  std::string readLine(int) override { return {}; }
+};
+
+// A fresh folder under the system's temporary folder, made the current
+// directory while the object lives and removed with everything in it
+// afterwards.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder for " + prefix);
+    path_ = pattern;
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path previous_;
+};
+
+template <class R>
+void WriteFile(const std::string& name, const std::vector<R>& records) {
+  gl::RecordFile<R> file(name);
+  file.rewrite();
+  for (const R& record : records) file.write(record);
+  file.close();
+}
+
+inline double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+struct Timings {
+  double median;
+  double slowest;
+};
+
+inline Timings Summarise(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return {times[times.size() / 2], times.back()};
+}
+
+}  // namespace bench
