@@ -7,6 +7,7 @@
 #include "data/Game.h"
 #include "gen/BandNames.h"
 #include "gen/Clamp.h"
+#include "gen/StartingReputation.h"
 #include "gen/StyleTable.h"
 #include "gen/TableDraw.h"
 #include "gen/Valuations.h"
@@ -179,12 +180,8 @@ std::string SoloActName(Game& game, MemberNamer& namer, char requiredGender, con
     namer.drawFirstName(requiredGender);
     namer.drawSurname(earlier);
   }
-  std::string name = fullName();
-  for (int number = 2; BandNameTaken(game, name, own); ++number) {
-    const std::string suffix = " (" + std::to_string(number) + ")";
-    name = fullName().substr(0, 32 - suffix.size()) + suffix;
-  }
-  return name;
+  const std::string name = fullName();
+  return BandNameTaken(game, name, own) ? NumberedBandName(game, name, own) : name;
 }
 
 StyleRecord BandStyleOrBlank(const Game& game) {
@@ -238,10 +235,7 @@ void SetMemberAttributes(Game& game, const StyleRecord& style) {
   const int ability = a.starFactor / divisor + a.age + a.starFactor / spanDivisor + 8;
   a.ability = static_cast<std::int8_t>(std::clamp(ability, 0, 100));
 
-  const int x = a.ability / 8;
-  a.ukReputation = static_cast<std::int8_t>(x + game.Random(x / 5) - x / 10);
-  const int g = a.ability / 15;
-  a.globalReputation = static_cast<std::int8_t>(g + game.Random(g / 3) - g / 6);
+  DrawStartingReputations(game, a.ability, a.ukReputation, a.globalReputation);
 
   const bool idolBand = bandStyle == "Boy Band" || bandStyle == "Girl Band";
   const bool pop = bandStyle == "Pop";

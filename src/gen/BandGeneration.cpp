@@ -5,6 +5,7 @@
 #include "data/Game.h"
 #include "gen/ArtistGeneration.h"
 #include "gen/BandNames.h"
+#include "gen/StartingReputation.h"
 #include "gen/StyleTable.h"
 #include "gen/TableDraw.h"
 #include "gen/Valuations.h"
@@ -61,11 +62,7 @@ std::string DrawBandName(Game& game, const std::string& style) {
 
   std::string base = name.name.empty() ? style : name.name.str();
   if (base.empty()) base = "New Band";
-  for (int number = 2;; ++number) {
-    const std::string suffix = " (" + std::to_string(number) + ")";
-    std::string candidate = base.substr(0, 32 - std::min<std::size_t>(32, suffix.size())) + suffix;
-    if (!BandNameTaken(game, candidate)) return candidate;
-  }
+  return NumberedBandName(game, base);
 }
 
 }  // namespace
@@ -136,10 +133,7 @@ void GenerateBand(Game& game, int append) {
   GenerateMembers(game, size, style);
   UpdateBandFromMembers(game, 0);
 
-  const int x = band.ability / 8;
-  band.ukReputation = static_cast<std::int8_t>(x + game.Random(x / 5) - x / 10);
-  const int g = band.ability / 15;
-  band.globalReputation = static_cast<std::int8_t>(g + game.Random(g / 3) - g / 6);
+  DrawStartingReputations(game, band.ability, band.ukReputation, band.globalReputation);
 
   bands.seek(record);
   bands.write(band);

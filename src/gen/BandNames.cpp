@@ -1,5 +1,7 @@
 #include "gen/BandNames.h"
 
+#include <algorithm>
+
 #include "data/Game.h"
 
 namespace gl {
@@ -20,6 +22,14 @@ bool BandNameTaken(Game& game, std::string_view name, long except) {
   }
   bands.seek(saved);
   return taken;
+}
+
+std::string NumberedBandName(Game& game, const std::string& base, long except) {
+  for (int number = 2;; ++number) {
+    const std::string suffix = " (" + std::to_string(number) + ")";
+    const std::string candidate = base.substr(0, 32 - std::min<std::size_t>(32, suffix.size())) + suffix;
+    if (!BandNameTaken(game, candidate, except)) return candidate;
+  }
 }
 
 }  // namespace gl

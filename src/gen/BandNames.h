@@ -1,6 +1,7 @@
 #pragma once
 // Band names must stay unique: artists, songs, discs and gigs find their
 // band by its name.
+#include <string>
 #include <string_view>
 
 namespace gl {
@@ -13,5 +14,9 @@ struct Game;
 // (-1: every record counts). The bands file's position and game.band are
 // left as they were.
 bool BandNameTaken(Game& game, std::string_view name, long except = -1);
+
+// The first of "base (2)", "base (3)", ... that BandNameTaken allows, the
+// base cut so that the whole fits the 32 characters of a band name.
+std::string NumberedBandName(Game& game, const std::string& base, long except = -1);
 
 }  // namespace gl

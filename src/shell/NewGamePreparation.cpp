@@ -9,6 +9,7 @@
 #include "gen/StaffGeneration.h"
 #include "gen/Valuations.h"
 #include "sim/Bounds.h"
+#include "sim/ChartFiles.h"
 #include "sim/WeekEngine.h"
 
 namespace gl {
@@ -30,6 +31,19 @@ std::vector<R> ReadAll(RecordFile<R>& file) {
   file.seek(0);
   for (R& record : records) file.read(record);
   return records;
+}
+
+// Reads every record of `file` into `buffer` in turn, lets `change` alter
+// it, and writes it back over itself.
+template <class R, class Change>
+void ChangeEveryRecord(RecordFile<R>& file, R& buffer, Change change) {
+  for (long i = 0; i < file.size(); ++i) {
+    file.seek(i);
+    file.read(buffer);
+    change(buffer);
+    file.seek(i + 1);
+    file.writeBack(buffer);
+  }
 }
 
 void CopyReferenceFiles() {
@@ -85,16 +99,11 @@ void AddPlayersLabel(Game& game) {
 }
 
 void ValueEveryArtist(Game& game) {
-  auto& artists = game.files.artists;
-  for (long i = 0; i < artists.size(); ++i) {
-    artists.seek(i);
-    artists.read(game.artist);
-    ValueMember(game, game.artist.contractDemand, game.artist.signingFee);
-    if (game.artist.ukReputation == 0) game.artist.ukReputation = 1;
-    if (game.artist.globalReputation == 0) game.artist.globalReputation = 1;
-    artists.seek(i + 1);
-    artists.writeBack(game.artist);
-  }
+  ChangeEveryRecord(game.files.artists, game.artist, [&](ArtistRecord& artist) {
+    ValueMember(game, artist.contractDemand, artist.signingFee);
+    if (artist.ukReputation == 0) artist.ukReputation = 1;
+    if (artist.globalReputation == 0) artist.globalReputation = 1;
+  });
 }
 
 void ValueEveryBand(Game& game) {
@@ -210,25 +219,17 @@ void SetUpEveryDisc(Game& game, const std::vector<SongRecord>& songs) {
 
 // Nobody courts anybody at the start: interest lists and offers are empty.
 void ClearEveryBandsSuitors(Game& game) {
-  auto& bands = game.files.bands;
-  for (long i = 0; i < bands.size(); ++i) {
-    bands.seek(i);
-    bands.read(game.band);
-    for (auto& interested : game.band.interestedCompanies) interested.clear();
-    for (Offer& offer : game.band.offers) offer.company.clear();
-    bands.writeBack(game.band);
-  }
+  ChangeEveryRecord(game.files.bands, game.band, [](BandRecord& band) {
+    for (auto& interested : band.interestedCompanies) interested.clear();
+    for (Offer& offer : band.offers) offer.company.clear();
+  });
 }
 
 void ClearEveryCompanysReservedNames(Game& game) {
-  auto& companies = game.files.company;
-  for (long i = 0; i < companies.size(); ++i) {
-    companies.seek(i);
-    companies.read(game.company);
-    game.company.reservedCount = 0;
-    for (auto& name : game.company.reservedNames) name.clear();
-    companies.writeBack(game.company);
-  }
+  ChangeEveryRecord(game.files.company, game.company, [](CompanyRecord& company) {
+    company.reservedCount = 0;
+    for (auto& name : company.reservedNames) name.clear();
+  });
 }
 
 // A song counts as in stock for its band when it has a use that is not the
@@ -280,13 +281,7 @@ void BuildFirstCharts(Game& game) {
     discs.read(game.disc);
     const DiscRecord& disc = game.disc;
     if (disc.ukSales <= 0 || disc.globalSales <= 0) continue;
-    ChartEntry entry;
-    entry.title = disc.title;
-    entry.band = disc.band;
-    entry.label = disc.label;
-    entry.sales = disc.lastWeekUkSales;
-    entry.lastPosition = disc.chartPosition;
-    entry.weeksInChart = disc.weeksInChart;
+    const ChartEntry entry = ChartEntryFor(disc);
     if (disc.kind == "Single") {
       singles.append(entry);
     } else if (disc.kind == "Album") {

@@ -30,6 +30,17 @@ KeyIndex<ChartEntry>& ChartIndex(bool single) {
 
 bool ChartsAsSingle(const DiscRecord& disc) { return disc.kind == "Single"; }
 
+ChartEntry ChartEntryFor(const DiscRecord& disc) {
+  ChartEntry entry;
+  entry.title = disc.title;
+  entry.band = disc.band;
+  entry.label = disc.label;
+  entry.sales = disc.lastWeekUkSales;
+  entry.lastPosition = disc.chartPosition;
+  entry.weeksInChart = disc.weeksInChart;
+  return entry;
+}
+
 RecordFile<ChartEntry>& ChartFile(Game& game, bool single) {
   return single ? game.files.singles : game.files.albums;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the disc sales and the chart screens share about the two chart files:
-// which chart a disc belongs to, how far its top reaches, and finding a
-// disc's entry in it.
+// which chart a disc belongs to, how far its top reaches, a disc's entry and
+// finding it in its chart.
 #include <string_view>
 
 #include "data/ChartEntry.h"
@@ -14,6 +14,10 @@ struct DiscRecord;
 
 // Singles go to the singles chart; every other kind to the albums chart.
 bool ChartsAsSingle(const DiscRecord& disc);
+
+// A disc's line in a chart: its title, band and label, last week's UK sales
+// and its standing so far.
+ChartEntry ChartEntryFor(const DiscRecord& disc);
 
 // The top of a chart: positions 1..40 of the singles, 1..10 of the albums.
 constexpr long kSinglesChartTop = 40;

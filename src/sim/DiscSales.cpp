@@ -176,13 +176,7 @@ void WriteChartEntry(Game& game, const DiscRecord& disc, bool single, int prepar
   if (existing < 0 && !releasedThisWeek && preparing != 1) return;
 
   ChartEntry& entry = ChartBuffer(game, single);
-  entry.title = disc.title;
-  entry.band = disc.band;
-  entry.label = disc.label;
-  entry.sales = disc.lastWeekUkSales;
-  entry.lastPosition = disc.chartPosition;
-  entry.weeksInChart = disc.weeksInChart;
-  entry.reserved105 = 0;
+  entry = ChartEntryFor(disc);
   WriteChartEntryAt(game, single, existing < 0 ? ChartFile(game, single).size() : existing, entry);
 }
 
