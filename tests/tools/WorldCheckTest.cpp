@@ -39,6 +39,9 @@ struct BrokenWorld {
   const char* message;  // a part of the expected message
 };
 
+// Test listings name the case instead of dumping its bytes.
+void PrintTo(const BrokenWorld& c, std::ostream* out) { *out << c.what; }
+
 class BrokenWorldTest : public ::testing::TestWithParam<BrokenWorld> {};
 
 TEST_P(BrokenWorldTest, IsCaughtWithFileLineAndField) {
