@@ -33,6 +33,9 @@ struct TextCase {
   int bells;
 };
 
+// Test listings show the case's name, not a dump of its bytes.
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
+
 class TextFieldTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(TextFieldTest, EditsInPlace) {
@@ -153,6 +156,8 @@ struct NumberCase {
   std::string shown;
   int bells;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* out) { *out << c.name; }
 
 class NumberFieldTest : public testing::TestWithParam<NumberCase> {};
 

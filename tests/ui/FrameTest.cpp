@@ -98,6 +98,9 @@ struct WrapCase {
   int endRow;
 };
 
+// Test listings show the case's name, not a dump of its bytes.
+void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.name; }
+
 class WriteWrappedTest : public testing::TestWithParam<WrapCase> {};
 
 TEST_P(WriteWrappedTest, LinesAndCursor) {

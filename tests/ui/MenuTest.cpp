@@ -15,6 +15,9 @@ struct MenuCase {
   int chosen;
 };
 
+// Test listings show the case's name, not a dump of its bytes.
+void PrintTo(const MenuCase& c, std::ostream* out) { *out << c.name; }
+
 class MenuSelectTest : public testing::TestWithParam<MenuCase> {};
 
 TEST_P(MenuSelectTest, Chooses) {

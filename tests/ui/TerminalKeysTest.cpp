@@ -31,6 +31,9 @@ std::vector<Input> Then(std::vector<Input> a, const std::vector<Input>& b) {
   return a;
 }
 
+// Test listings show the case's name, not a dump of its bytes.
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
 class KeyDecoderTest : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyDecoderTest, GivesTheGameItsKeys) {
