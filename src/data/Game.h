@@ -9,6 +9,7 @@
 #include "data/CompanyRecord.h"
 #include "data/DiscRecord.h"
 #include "data/GigRecord.h"
+#include "data/KeyIndex.h"
 #include "data/MediaOutletRecord.h"
 #include "data/PersonnelRecord.h"
 #include "data/PlayerRecord.h"
@@ -67,6 +68,10 @@ struct Game {
   ChartEntry singlesEntry;
   ChartEntry albumsEntry;
   ChartEntry tempEntry;
+
+  // Key indexes of the weekly disc passes; they follow every change to
+  // their files, so they never answer differently from a scan.
+  LookupIndexes indexes;
 
   int Random(std::int64_t n) { return rng.Random(n); }
   // Weeks from the current date to week w of year y.

@@ -10,7 +10,6 @@
 #include "gen/StyleTable.h"
 #include "sim/Bounds.h"
 #include "sim/ChartFiles.h"
-#include "sim/ChartKeyIndex.h"
 #include "sim/PlayerCash.h"
 #include "sim/ReputationSpread.h"
 #include "ui/News.h"
@@ -27,23 +26,10 @@ using Wide = long long;
 // range (a damaged record) draws nothing rather than a huge number.
 Wide Draw(Game& game, Wide range) { return range <= 0 ? 0 : game.Random(range); }
 
-std::string BandKey(const BandRecord& band) { return band.name.str(); }
-std::string CompanyKey(const CompanyRecord& company) { return company.name.str(); }
-
-KeyIndex<BandRecord>& BandIndex() {
-  thread_local KeyIndex<BandRecord> index(&BandKey);
-  return index;
-}
-
-KeyIndex<CompanyRecord>& CompanyIndex() {
-  thread_local KeyIndex<CompanyRecord> index(&CompanyKey);
-  return index;
-}
-
 // The disc's band, first of its name, into the band buffer. A band that is
 // gone leaves the buffer alone: nothing of another band may be used.
 bool FindBand(Game& game, const std::string& name, long& record) {
-  record = BandIndex().first(game.files.bands, name);
+  record = game.indexes.bandsByName.first(game.files.bands, name);
   if (record < 0) return false;
   game.files.bands.seek(record);
   game.files.bands.read(game.band);
@@ -157,12 +143,12 @@ void PayLabel(Game& game, const DiscRecord& disc, bool single, bool bandFound) {
   const Wide income = LabelIncome(units, bandFound ? game.band.royalties : 0);
 
   auto& companies = game.files.company;
-  const std::vector<long> labels = CompanyIndex().find(companies, disc.label.str());
+  const std::vector<long> labels = game.indexes.companiesByName.find(companies, disc.label.str());
   for (long record : labels) {
     companies.seek(record);
     companies.read(game.company);
     game.company.cash = SaturateInt32(Wide{game.company.cash} + income);
-    CompanyIndex().write(companies, record, game.company);
+    game.indexes.companiesByName.write(companies, record, game.company);
     SyncPlayerCash(game, game.company);
   }
 }
@@ -263,7 +249,7 @@ void SellDisc(Game& game, int preparing) {
 
   if (bandFound) {
     AddToBandTotals(game.band, disc, single);
-    BandIndex().write(game.files.bands, bandRecord, game.band);
+    game.indexes.bandsByName.write(game.files.bands, bandRecord, game.band);
   }
 }
 

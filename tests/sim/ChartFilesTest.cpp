@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/ChartKeyIndex.h"
+#include "data/KeyIndex.h"
 #include "sim/DiscSales.h"
 #include "support/CareerWorld.h"
 #include "support/TempDir.h"

@@ -1,15 +1,19 @@
 #pragma once
 // The disc passes look up a chart entry, a band and a label for every disc,
 // every week. Rather than reading a whole file for each disc, they keep an
-// index of one open file's keys. It stays valid while the file's change
+// index of one open file's keys (the indexes live in the Game). It stays valid while the file's change
 // stamp stays the same; writes made through it keep it up to date, and any
 // other change to the file makes the next lookup build it afresh.
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "data/BandRecord.h"
+#include "data/ChartEntry.h"
+#include "data/CompanyRecord.h"
 #include "data/RecordFile.h"
 
 namespace gl {
@@ -92,6 +96,27 @@ class KeyIndex {
   std::unordered_map<std::string, std::vector<long>> map_;
   std::vector<long> none_;
   R scratch_;
+};
+
+// The keys the game finds records by.
+inline std::string BandNameKey(const BandRecord& band) { return band.name.str(); }
+inline std::string CompanyNameKey(const CompanyRecord& company) { return company.name.str(); }
+// Title and band together name a disc; the title's length keeps the pair
+// from running together.
+inline std::string ChartDiscKey(std::string_view title, std::string_view band) {
+  std::string key(1, static_cast<char>(title.size()));
+  key.append(title);
+  key.append(band);
+  return key;
+}
+inline std::string ChartDiscKey(const ChartEntry& entry) { return ChartDiscKey(entry.title.str(), entry.band.str()); }
+
+// The indexes of one game's files.
+struct LookupIndexes {
+  KeyIndex<BandRecord> bandsByName{&BandNameKey};
+  KeyIndex<CompanyRecord> companiesByName{&CompanyNameKey};
+  KeyIndex<ChartEntry> singlesByDisc{static_cast<std::string (*)(const ChartEntry&)>(&ChartDiscKey)};
+  KeyIndex<ChartEntry> albumsByDisc{static_cast<std::string (*)(const ChartEntry&)>(&ChartDiscKey)};
 };
 
 }  // namespace gl
