@@ -86,6 +86,8 @@ struct BadSource {
   const char* message;                                         // a part of its message
 };
 
+void PrintTo(const BadSource& c, std::ostream* out) { *out << c.what; }
+
 void ReplaceLine(const fs::path& file, int number, const std::string& text) {
   std::istringstream in(ReadText(file));
   std::string out;
