@@ -6,6 +6,7 @@
 #include "data/RecordFile.h"
 #include "shell/MainMenu.h"
 #include "shell/NewGamePreparation.h"
+#include "shell/PasswordDigest.h"
 #include "ui/Colours.h"
 #include "ui/Fields.h"
 #include "ui/Frame.h"
@@ -70,7 +71,8 @@ void AskForTheCareer(Game& game, RecordFile<PlayerRecord>& playerFile) {
       console.gotoXY(66, 9);
       EditMasked(console, repeated, 8, PasswordChars());
     } while (password != repeated);
-    game.player.password = password;
+    // Only a digest of the password is kept, never the text typed.
+    game.player.password = PasswordDigest(password, PasswordSalt(game.player));
 
     DrawFrame(console, 4, 14, 70, 21, kLightGrey, kDarkGrey, 1);
     console.textColor(kRed);

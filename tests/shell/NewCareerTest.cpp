@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/PasswordDigest.h"
 #include "support/CareerWorld.h"
 #include "support/TempDir.h"
 
@@ -167,7 +168,9 @@ TEST(NewCareerTest, ConfirmedCareerIsPreparedAndReachesTheMainMenu) {
   EXPECT_EQ(written[0].forename, "Nell");
   EXPECT_EQ(written[0].surname, "Parsons");
   EXPECT_EQ(written[0].companyName, "Lantern Jaw Records");
-  EXPECT_EQ(written[0].password, "kettle");
+  // The password reaches the file only as its digest.
+  EXPECT_EQ(written[0].password, PasswordDigest("kettle", "Nell\nParsons\nLantern Jaw Records"));
+  EXPECT_EQ(written[0].password.str().find("kettle"), std::string::npos);
   EXPECT_EQ(written[0].cash, 10000000);
   EXPECT_EQ(written[0].startBands, 0);
   EXPECT_EQ(written[0].startWeek, 0) << "the date is set after the record is written";
