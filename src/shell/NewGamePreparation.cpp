@@ -10,6 +10,7 @@
 #include "gen/Valuations.h"
 #include "sim/Bounds.h"
 #include "sim/ChartFiles.h"
+#include "sim/DiscSales.h"
 #include "sim/WeekEngine.h"
 
 namespace gl {
@@ -261,15 +262,6 @@ void CountDiscs(Game& game) {
   }
 }
 
-// Biggest sellers first; equal sellers keep the order of the disc file.
-void SortByLastWeeksSales(RecordFile<ChartEntry>& chart) {
-  std::vector<ChartEntry> entries = ReadAll(chart);
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const ChartEntry& a, const ChartEntry& b) { return a.sales > b.sales; });
-  chart.seek(0);
-  for (const ChartEntry& entry : entries) chart.write(entry);
-}
-
 void BuildFirstCharts(Game& game) {
   auto& singles = game.files.singles;
   auto& albums = game.files.albums;
@@ -288,8 +280,9 @@ void BuildFirstCharts(Game& game) {
       albums.append(entry);
     }
   }
-  SortByLastWeeksSales(singles);
-  SortByLastWeeksSales(albums);
+  // Biggest sellers first; equal sellers keep the order of the disc file.
+  SortChart(game, static_cast<int>(singles.size()), 1);
+  SortChart(game, static_cast<int>(albums.size()), 0);
   singles.close();
   albums.close();
 }
