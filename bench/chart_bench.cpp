@@ -112,10 +112,10 @@ double ChartWeek(gl::Game& game) {
   for (long i = 0; i < discs.size(); ++i) {
     discs.seek(i);
     discs.read(game.disc);
-    if (gl::DiscIsOut(game, game.disc)) gl::SellDisc(game, 0);
+    if (gl::DiscIsOut(game, game.disc)) gl::SellDisc(game, gl::WeekMode::Played);
   }
-  gl::SortChart(game, static_cast<int>(game.files.singles.size()), 1);
-  gl::SortChart(game, static_cast<int>(game.files.albums.size()), 0);
+  gl::SortChart(game, static_cast<int>(game.files.singles.size()), gl::ChartKind::Singles);
+  gl::SortChart(game, static_cast<int>(game.files.albums.size()), gl::ChartKind::Albums);
   game.files.singles.close();
   game.files.albums.close();
   return bench::Millis(Clock::now() - start);

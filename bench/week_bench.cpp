@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     std::vector<double> tenthYear;
     for (int week = 1; week <= 520; ++week) {
       const auto before = Clock::now();
-      gl::FinishWeek(game, 0);
+      gl::FinishWeek(game, gl::WeekMode::Played);
       const double ms = Millis(Clock::now() - before);
       if (week <= 52) firstYear.push_back(ms);
       if (week > 468) tenthYear.push_back(ms);

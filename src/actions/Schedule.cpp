@@ -68,6 +68,13 @@ int CountFreeWeeks(const Game& game, int startWeek, int endWeek, int startYear, 
   return count;
 }
 
+std::optional<WeekDate> FirstFreeWeekFrom(const Game& game, int week, int year) {
+  for (int slot = std::max(SlotNumber(game, week, year), 0); slot < kSlots; ++slot) {
+    if (Slot(game.band, slot).empty()) return WeekDate{slot % kWeeks + 1, game.year + slot / kWeeks};
+  }
+  return std::nullopt;
+}
+
 int RoundDown(int value, int step) {
   if (step == 0) return value;  // no pages to round to
   return (value / step) * step;

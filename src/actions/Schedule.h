@@ -3,6 +3,7 @@
 // year's, forming one sequence in time (week 53 of this year is week 1 of
 // next year). A free week is an empty slot. Every operation works on the band
 // in the band buffer (game.band) and on the current date.
+#include <optional>
 #include <string_view>
 
 #include "data/Game.h"
@@ -30,6 +31,18 @@ bool WeekIsFree(const Game& game, int week, int year);
 // result is the length of the first unbroken run of free weeks instead.
 // Slots past week 52 of next year do not exist and count as taken.
 int CountFreeWeeks(const Game& game, int startWeek, int endWeek, int startYear, int endYear, bool firstRunOnly);
+
+// A week of the calendar.
+struct WeekDate {
+  int week = 0;
+  int year = 0;
+};
+
+// The first free week at or after (week, year); a week above 52 runs on into
+// the following year. The planner ends with week 52 of next year, so when no
+// week up to it is free there is no answer: the automatic release dates of
+// rival discs then have no week to go to.
+std::optional<WeekDate> FirstFreeWeekFrom(const Game& game, int week, int year);
 
 // (value div step) * step; the first line of the page of ten holding a line.
 int RoundDown(int value, int step);

@@ -99,7 +99,7 @@ void ResetBandRecord(Game& game) {
   }
 }
 
-void GenerateBand(Game& game, int append) {
+void GenerateBand(Game& game, BandPlacement placement) {
   BandRecord& band = game.band;
   auto& bands = game.files.bands;
 
@@ -108,11 +108,12 @@ void GenerateBand(Game& game, int append) {
   band.label = "Unsigned";
   ResetBandRecord(game);
   // A band that takes over a record keeps the talent of the band it replaces.
-  if (append == 1) band.talent = static_cast<std::int8_t>(game.Random(40) + 60);
+  const bool append = placement == BandPlacement::Append;
+  if (append) band.talent = static_cast<std::int8_t>(game.Random(40) + 60);
 
   // Reserve the record: a new one at the end, or the old band's own.
   long record;
-  if (append == 1) {
+  if (append) {
     record = bands.size();
     bands.append(band);
   } else {
@@ -131,7 +132,7 @@ void GenerateBand(Game& game, int append) {
   else size = game.Random(4) + 1;
 
   GenerateMembers(game, size, style);
-  UpdateBandFromMembers(game, 0);
+  UpdateBandFromMembers(game, Revaluation::Normal);
 
   DrawStartingReputations(game, band.ability, band.ukReputation, band.globalReputation);
 

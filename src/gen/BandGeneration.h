@@ -7,11 +7,13 @@ namespace gl {
 
 struct Game;
 
-// append 1: a new band is added at the end of the bands file (career start).
-// append 0: the band in game.band, one record before the bands file's
+// Append: a new band is added at the end of the bands file (career start).
+// ReplaceCurrent: the band in game.band, one record before the bands file's
 // position, is replaced by a new band that keeps its record and its talent.
 // Writes the band and its members; uses style.gam and newband.gam.
-void GenerateBand(Game& game, int append);
+enum class BandPlacement { ReplaceCurrent, Append };
+
+void GenerateBand(Game& game, BandPlacement placement);
 
 // Clears the history of game.band: figures, contract, sales, interested
 // labels, offers and schedule. Name, style, label, talent, ability and the

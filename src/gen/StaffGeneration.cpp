@@ -36,9 +36,9 @@ int DepartmentOfJob(std::string_view jobType) {
 
 int DepartmentOfJob(const Game& game) { return DepartmentOfJob(game.personnel.jobType.str()); }
 
-void GenerateStaffMember(Game& game, int regenerate) {
+void GenerateStaffMember(Game& game, StaffPlacement placement) {
   PersonnelRecord& person = game.personnel;
-  const bool successor = regenerate == 1;
+  const bool successor = placement == StaffPlacement::RegenerateCurrent;
 
   // Surname: a newcomer takes the first draw; a successor looks for one of
   // the nationality of the person it replaces.

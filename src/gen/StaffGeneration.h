@@ -17,11 +17,13 @@ int DepartmentOfJob(std::string_view jobType);
 // The department of the person in game.personnel.
 int DepartmentOfJob(const Game& game);
 
-// regenerate 0: a new unattached person is made in game.personnel and
-// appended to the personnel file. regenerate 1: the person in game.personnel
+// Append: a new unattached person is made in game.personnel and appended to
+// the personnel file. RegenerateCurrent: the person in game.personnel
 // becomes a successor in the same job (same id and contract dates); the
 // caller writes it back.
-void GenerateStaffMember(Game& game, int regenerate);
+enum class StaffPlacement { Append, RegenerateCurrent };
+
+void GenerateStaffMember(Game& game, StaffPlacement placement);
 
 // Sets wage and signingFeeDemand of the person in game.personnel.
 void SetStaffPay(Game& game);

@@ -70,9 +70,9 @@ void ValueMember(Game& game, std::int32_t& demand, std::int32_t& fee) {
   fee = ToI32(std::max(0LL, f));
 }
 
-void UpdateBandFromMembers(Game& game, int force) {
+void UpdateBandFromMembers(Game& game, Revaluation revaluation) {
   BandRecord& band = game.band;
-  const bool rebuildMoney = band.label == "Unsigned" || force == 1;
+  const bool rebuildMoney = band.label == "Unsigned" || revaluation == Revaluation::Force;
   if (rebuildMoney) {
     band.contractDemand = 0;
     band.signingFee = 0;

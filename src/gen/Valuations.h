@@ -20,10 +20,12 @@ void ValueMember(Game& game, std::int32_t& demand, std::int32_t& fee);
 
 // Rebuilds the band in game.band from its members (ability, appeal, live
 // performance, ratings, songwriter count; and, when the band is unsigned or
-// force is 1, its contract demand, signing fee and royalties). Reads the
+// forced, its contract demand, signing fee and royalties). Reads the
 // whole artists file (leaving its position and game.artist as they were),
 // then writes the band back one record before the bands file's position.
-void UpdateBandFromMembers(Game& game, int force);
+enum class Revaluation { Normal, Force };
+
+void UpdateBandFromMembers(Game& game, Revaluation revaluation);
 
 // True when a member of the band in game.band has energy below 35 (an
 // injured member counts). Reads the whole artists file, leaving its position

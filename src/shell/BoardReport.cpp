@@ -28,7 +28,7 @@ std::string_view Verdict(int confidence) {
 }
 
 void Write(Console& console, int row, std::string_view text) {
-  WriteWrapped(console, kTextLeft, row, kTextRight, text, 0);
+  WriteWrapped(console, kTextLeft, row, kTextRight, text, Indent::None);
 }
 
 // The finance remark, judged against the cash the label keeps in reserve.

@@ -97,7 +97,7 @@ void WriteName(Console& console, int column, int row, std::string_view name) {
 void DrawPage(Console& console, const Page& page, bool first) {
   console.textBackground(kBlue);
   console.clear();
-  DrawFrame(console, 4, 2, 75, 23, kLightGrey, kDarkGrey, 1);
+  DrawFrame(console, 4, 2, 75, 23, kLightGrey, kDarkGrey, Shadow::Drop);
   console.textColor(kDarkGrey);
   console.writeAt(6, 2, "CREDITS");
   console.textColor(kRed);
@@ -112,7 +112,7 @@ void DrawPage(Console& console, const Page& page, bool first) {
   for (const NameLine& n : page.names) WriteName(console, n.column, n.row, n.name);
   for (const Acknowledgement& a : page.thanks) {
     console.writeAt(10, a.row, "-");
-    WriteWrapped(console, 13, a.row, 72, a.text, 0);
+    WriteWrapped(console, 13, a.row, 72, a.text, Indent::None);
   }
   console.writeAt(6, 21, page.footer);
 }

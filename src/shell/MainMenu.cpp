@@ -4,8 +4,12 @@
 
 #include "data/FileSet.h"
 #include "data/Game.h"
+#include "screens/ArtistsList.h"
 #include "screens/BandsList.h"
 #include "screens/ChartScreens.h"
+#include "screens/CompaniesList.h"
+#include "screens/DiscsList.h"
+#include "screens/PersonnelList.h"
 #include "shell/BoardReport.h"
 #include "shell/Credits.h"
 #include "shell/SaveLoad.h"
@@ -43,16 +47,15 @@ void RunMainMenu(Game& game) {
     DrawMainMenu(game);
     switch (MenuSelect(console, 6, 4, 9, kRed)) {
       case 1: ShowBandsList(game); break;
-      // The companies, artists, discs and personnel screens are not open yet.
-      case 2: break;
-      case 3: break;
-      case 4: break;
-      case 5: break;
+      case 2: ShowCompaniesList(game); break;
+      case 3: ShowArtistsList(game); break;
+      case 4: ShowDiscsList(game); break;
+      case 5: ShowPersonnelList(game); break;
       case 6: ShowChartMenu(game); break;
       case 7: RunOptionsMenu(game); break;
       case 8:
-        ShowLoading(console, 0);
-        FinishWeek(game, 0);
+        ShowLoading(console, LoadingBackground::Blue);
+        FinishWeek(game, WeekMode::Played);
         break;
       case 9:
         console.textColor(kRed);

@@ -74,7 +74,7 @@ void AskForTheCareer(Game& game, RecordFile<PlayerRecord>& playerFile) {
     // Only a digest of the password is kept, never the text typed.
     game.player.password = PasswordDigest(password, PasswordSalt(game.player));
 
-    DrawFrame(console, 4, 14, 70, 21, kLightGrey, kDarkGrey, 1);
+    DrawFrame(console, 4, 14, 70, 21, kLightGrey, kDarkGrey, Shadow::Drop);
     console.textColor(kRed);
     console.writeAt(9, 16, "First Name   : " + game.player.forename.str());
     console.writeAt(9, 17, "Surname      : " + game.player.surname.str());

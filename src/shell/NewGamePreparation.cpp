@@ -68,7 +68,7 @@ void EmptyChartAndGigFiles(Game& game) {
 void TopUpStaffPool(Game& game) {
   long count = 50 - game.files.personnel.size();
   if (count < 1) count = 1;
-  for (long i = 0; i < count; ++i) GenerateStaffMember(game, 0);
+  for (long i = 0; i < count; ++i) GenerateStaffMember(game, StaffPlacement::Append);
 }
 
 // The player's label copies the last company of the file, then starts small:
@@ -116,7 +116,7 @@ void ValueEveryBand(Game& game) {
     game.band.signingFee = 0;
     if (game.band.ukReputation == 0) game.band.ukReputation = 1;
     if (game.band.globalReputation == 0) game.band.globalReputation = 1;
-    UpdateBandFromMembers(game, 1);
+    UpdateBandFromMembers(game, Revaluation::Force);
   }
 }
 
@@ -281,8 +281,8 @@ void BuildFirstCharts(Game& game) {
     }
   }
   // Biggest sellers first; equal sellers keep the order of the disc file.
-  SortChart(game, static_cast<int>(singles.size()), 1);
-  SortChart(game, static_cast<int>(albums.size()), 0);
+  SortChart(game, static_cast<int>(singles.size()), ChartKind::Singles);
+  SortChart(game, static_cast<int>(albums.size()), ChartKind::Albums);
   singles.close();
   albums.close();
 }
@@ -300,7 +300,7 @@ void PrepareNewGame(Game& game) {
   EmptyChartAndGigFiles(game);
   TopUpStaffPool(game);
   AddPlayersLabel(game);
-  for (int i = 0; i < 10; ++i) GenerateBand(game, 1);
+  for (int i = 0; i < 10; ++i) GenerateBand(game, BandPlacement::Append);
   ValueEveryArtist(game);
   ValueEveryBand(game);
   SetUpEveryCompany(game);
@@ -314,7 +314,7 @@ void PrepareNewGame(Game& game) {
   }
   CountDiscs(game);
   BuildFirstCharts(game);
-  FinishWeek(game, 1);
+  FinishWeek(game, WeekMode::Preparing);
 }
 
 }  // namespace gl

@@ -90,7 +90,7 @@ void ShowTitleScreen(Game& game) {
   Console& console = game.console;
   console.textBackground(kBlack);
   console.clear();
-  DrawFrame(console, 1, 2, 80, 21, kRed, kYellow, 0);
+  DrawFrame(console, 1, 2, 80, 21, kRed, kYellow, Shadow::None);
   console.textColor(kYellow);
   WriteBand(console, 4, "GROOVE");
   WriteBand(console, 13, "LARK");
@@ -124,15 +124,15 @@ void ShowDisclaimer(Game& game) {
   console.textColor(kYellow);
   console.textBackground(kBlack);
   console.clear();
-  WriteWrapped(console, 22, 1, 78, "GROOVELARK", 0);
+  WriteWrapped(console, 22, 1, 78, "GROOVELARK", Indent::None);
   console.writeAt(34, 3, "Disclaimer");
   console.writeAt(34, 4, "==========");
-  DrawFrame(console, 4, 5, 79, 11, kRed, kYellow, 1);
+  DrawFrame(console, 4, 5, 79, 11, kRed, kYellow, Shadow::Drop);
   console.textColor(kYellow);
-  WriteWrapped(console, 7, 6, 75, kDisclaimer, 1);
-  DrawFrame(console, 4, 15, 79, 22, kRed, kYellow, 1);
+  WriteWrapped(console, 7, 6, 75, kDisclaimer, Indent::FirstLine);
+  DrawFrame(console, 4, 15, 79, 22, kRed, kYellow, Shadow::Drop);
   console.textColor(kYellow);
-  WriteWrapped(console, 7, 16, 75, kFarewell, 1);
+  WriteWrapped(console, 7, 16, 75, kFarewell, Indent::FirstLine);
   console.readKey();
 }
 

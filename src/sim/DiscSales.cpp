@@ -54,10 +54,10 @@ void ShowDebutNews(Game& game, const DiscRecord& disc) {
   const std::string name = game.band.name.str();
   const std::string kind = disc.kind.str();
   ShowNews(game, name + "'s New " + kind + " Released",
-           {{5, name + "'s new " + kind + " " + disc.title.str() + " is set to make it's debut in the charts this week", 0}});
+           {{5, name + "'s new " + kind + " " + disc.title.str() + " is set to make it's debut in the charts this week", Indent::None}});
 }
 
-void SellDebutWeek(Game& game, DiscRecord& disc, bool single, bool bandFound, int preparing) {
+void SellDebutWeek(Game& game, DiscRecord& disc, bool single, bool bandFound, WeekMode mode) {
   if (bandFound && game.isPlayerLabel(game.band.label)) ShowDebutNews(game, disc);
 
   const Wide popularity = Popularity(game, bandFound);
@@ -86,7 +86,7 @@ void SellDebutWeek(Game& game, DiscRecord& disc, bool single, bool bandFound, in
   uk = std::max<Wide>(uk, 0);
   global = std::max<Wide>(global, 0);
 
-  if (preparing == 0 && bandFound) {
+  if (mode == WeekMode::Played && bandFound) {
     BandRecord& b = game.band;
     const Wide ukGain = (single ? uk / 300 : uk / 600) / Divisor(b.ukReputation);
     b.ukReputation = CapReputation(b.ukReputation + ukGain);
@@ -155,11 +155,11 @@ void PayLabel(Game& game, const DiscRecord& disc, bool single, bool bandFound) {
 
 // The disc's entry in its chart: written over the old one, or added for a
 // disc out this very week (or any disc while a new game is prepared).
-void WriteChartEntry(Game& game, const DiscRecord& disc, bool single, int preparing) {
+void WriteChartEntry(Game& game, const DiscRecord& disc, bool single, WeekMode mode) {
   if (single && disc.ukSales <= 0) return;
   const long existing = FindChartEntry(game, single, disc.title.str(), disc.band.str());
   const bool releasedThisWeek = game.weeksUntil(disc.releaseWeek, disc.releaseYear) >= 0;
-  if (existing < 0 && !releasedThisWeek && preparing != 1) return;
+  if (existing < 0 && !releasedThisWeek && mode != WeekMode::Preparing) return;
 
   ChartEntry& entry = ChartBuffer(game, single);
   entry = ChartEntryFor(disc);
@@ -227,7 +227,7 @@ void UpdateChartStanding(Game& game) {
   discs.write(disc);
 }
 
-void SellDisc(Game& game, int preparing) {
+void SellDisc(Game& game, WeekMode mode) {
   auto& discs = game.files.discs;
   const long discRecord = discs.position() - 1;
   DiscRecord& disc = game.disc;
@@ -237,7 +237,7 @@ void SellDisc(Game& game, int preparing) {
   const bool bandFound = FindBand(game, disc.band.str(), bandRecord);
 
   if (disc.lastWeekUkSales == 0) {
-    SellDebutWeek(game, disc, single, bandFound, preparing);
+    SellDebutWeek(game, disc, single, bandFound, mode);
   } else {
     SellFollowingWeek(game, disc, single, bandFound);
   }
@@ -245,7 +245,7 @@ void SellDisc(Game& game, int preparing) {
   discs.write(disc);
 
   PayLabel(game, disc, single, bandFound);
-  WriteChartEntry(game, disc, single, preparing);
+  WriteChartEntry(game, disc, single, mode);
 
   if (bandFound) {
     AddToBandTotals(game.band, disc, single);
@@ -253,8 +253,8 @@ void SellDisc(Game& game, int preparing) {
   }
 }
 
-void SortChart(Game& game, int entryCount, int singles) {
-  auto& chart = ChartFile(game, singles == 1);
+void SortChart(Game& game, int entryCount, ChartKind kind) {
+  auto& chart = ChartFile(game, kind == ChartKind::Singles);
   // A count beyond the file (a caller's slip) sorts what is there.
   const long count = std::min<long>(entryCount, chart.size());
   if (count < 2) return;

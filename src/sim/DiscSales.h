@@ -5,6 +5,8 @@
 // week's UK sales.
 #include <cstdint>
 
+#include "sim/WeekEngine.h"
+
 namespace gl {
 
 struct Game;
@@ -16,14 +18,15 @@ void UpdateChartStanding(Game& game);
 
 // For the disc in game.disc, which is out: this week's sales, the debut news
 // and reputation (not while preparing), the label's income, the chart entry
-// and the band's totals. preparing = 1 lets every qualifying disc into the
-// chart whatever its age and changes no reputation.
-void SellDisc(Game& game, int preparing);
+// and the band's totals. While preparing, every qualifying disc enters the
+// chart whatever its age and no reputation changes.
+void SellDisc(Game& game, WeekMode mode);
 
 // Sorts the first entryCount entries of one chart file, largest sales first;
-// equal sales keep their order. singles = 1 for the singles chart, 0 for the
-// albums chart.
-void SortChart(Game& game, int entryCount, int singles);
+// equal sales keep their order.
+enum class ChartKind { Albums, Singles };
+
+void SortChart(Game& game, int entryCount, ChartKind chart);
 
 // The turn of the year: the singles chart keeps its first 50 entries, the
 // albums chart its first 25. The career files are closed for it and opened

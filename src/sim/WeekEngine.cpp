@@ -82,12 +82,12 @@ void BandPass(Game& game) {
   }
 }
 
-void DiscPassTwo(Game& game, int preparing) {
+void DiscPassTwo(Game& game, WeekMode mode) {
   auto& discs = game.files.discs;
   // Discs made during the band pass are visited too; none of them is out yet.
   for (long i = 0; i < discs.size(); ++i) {
     Reload(discs, game.disc, i);
-    if (DiscIsOut(game, game.disc)) SellDisc(game, preparing);
+    if (DiscIsOut(game, game.disc)) SellDisc(game, mode);
   }
 }
 
@@ -101,7 +101,7 @@ void CompanyPass(Game& game) {
 
 }  // namespace
 
-void FinishWeek(Game& game, int preparing) {
+void FinishWeek(Game& game, WeekMode mode) {
   AdvanceCalendar(game);
   UpdateArtistEnergy(game);
   ReviewStaffContracts(game);
@@ -112,9 +112,9 @@ void FinishWeek(Game& game, int preparing) {
   game.files.albums.reset();
   DiscPassOne(game);
   BandPass(game);
-  DiscPassTwo(game, preparing);
-  SortChart(game, static_cast<int>(game.files.singles.size()), 1);
-  SortChart(game, static_cast<int>(game.files.albums.size()), 0);
+  DiscPassTwo(game, mode);
+  SortChart(game, static_cast<int>(game.files.singles.size()), ChartKind::Singles);
+  SortChart(game, static_cast<int>(game.files.albums.size()), ChartKind::Albums);
   CompanyPass(game);
   game.files.singles.close();
   game.files.albums.close();

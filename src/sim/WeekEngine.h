@@ -5,8 +5,10 @@ namespace gl {
 
 struct Game;
 
-// preparing = 1 only for the first week played by new game preparation; it
+// Preparing only for the first week played by new game preparation; it
 // changes nothing but the disc sales.
-void FinishWeek(Game& game, int preparing);
+enum class WeekMode { Played, Preparing };
+
+void FinishWeek(Game& game, WeekMode mode);
 
 }  // namespace gl

@@ -19,7 +19,7 @@ void PutCell(Console& console, int column, int row, char glyph) {
 }  // namespace
 
 void DrawFrame(Console& console, int left, int top, int right, int bottom, int background,
-               int borderColour, int shadow) {
+               int borderColour, Shadow shadow) {
   console.textBackground(background);
   console.textColor(borderColour);
   PutCell(console, left, top, kBoxTopLeft);
@@ -32,17 +32,17 @@ void DrawFrame(Console& console, int left, int top, int right, int bottom, int b
     PutCell(console, c, top, kBoxHorizontal);
     PutCell(console, c, bottom, kBoxHorizontal);
     console.textColor(kBlack);
-    if (shadow == 1) PutCell(console, c, bottom + 1, kFullBlock);
+    if (shadow == Shadow::Drop) PutCell(console, c, bottom + 1, kFullBlock);
   }
   for (int r = top + 1; r <= bottom - 1; ++r) {
     console.textColor(borderColour);
     PutCell(console, left, r, kBoxVertical);
     PutCell(console, right, r, kBoxVertical);
     console.textColor(kBlack);
-    if (shadow == 1) PutCell(console, left - 1, r, kFullBlock);
+    if (shadow == Shadow::Drop) PutCell(console, left - 1, r, kFullBlock);
   }
   console.textColor(kBlack);
-  if (shadow == 1) {
+  if (shadow == Shadow::Drop) {
     PutCell(console, left - 1, bottom, kFullBlock);
     PutCell(console, left - 1, bottom + 1, kFullBlock);
     PutCell(console, left, bottom + 1, kFullBlock);
@@ -59,11 +59,11 @@ void DrawFrame(Console& console, int left, int top, int right, int bottom, int b
 }
 
 void WriteWrapped(Console& console, int left, int row, int right, std::string_view text,
-                  int indentFirst) {
+                  Indent indentFirst) {
   const std::string_view t = text.substr(0, std::min<std::size_t>(text.size(), 255));
   const std::size_t n = t.size();
   std::size_t p = 0;  // characters consumed so far
-  int indent = indentFirst == 1 ? 3 : 0;
+  int indent = indentFirst == Indent::FirstLine ? 3 : 0;
   if (right < left) {
     // No column to write in: nothing can be shown.
     console.gotoXY(left, row + 1);
@@ -104,9 +104,9 @@ void WriteWrapped(Console& console, int left, int row, int right, std::string_vi
   } while (p < n);
 }
 
-void ShowLoading(Console& console, int onBlack) {
+void ShowLoading(Console& console, LoadingBackground background) {
   console.textColor(kWhite);
-  console.textBackground(onBlack == 0 ? kBlue : kBlack);
+  console.textBackground(background == LoadingBackground::Blue ? kBlue : kBlack);
   console.writeAt(37, 24, "Loading...");
   console.textColor(kRed);
   console.textBackground(kBlue);

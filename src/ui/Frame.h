@@ -22,22 +22,27 @@ constexpr char kFullBlock = '\xDB';       // 219
 // PoundSign + std::to_string(cash), text + PoundSign.
 inline constexpr char PoundSign[] = "\x9C";
 
+// Whether a panel casts a black shadow one column left and one row down.
+enum class Shadow { None, Drop };
+// Whether the first line of a wrapped text is indented by three columns.
+enum class Indent { None, FirstLine };
+// The background the "Loading..." notice is written on.
+enum class LoadingBackground { Blue, Black };
+
 // Panel from (left,top) to (right,bottom) in `background` with a border in
-// `borderColour`; shadow = 1 adds black blocks one column left and one row
-// down. Leaves the background at `background` and the text colour black.
+// `borderColour`, with or without its shadow. Leaves the background at `background` and the text colour black.
 void DrawFrame(Console& console, int left, int top, int right, int bottom, int background,
-               int borderColour, int shadow);
+               int borderColour, Shadow shadow);
 
 // Writes `text` (at most 255 characters) from `row` on, word-wrapped between
-// columns `left` and `right`, in the current colours. indentFirst = 1 indents
-// the first line by three columns. A word longer than a line is broken at the
+// columns `left` and `right`, in the current colours. A word longer than a line is broken at the
 // right margin. Leaves the cursor at column `left` on the row after the last
 // line written.
 void WriteWrapped(Console& console, int left, int row, int right, std::string_view text,
-                  int indentFirst);
+                  Indent indent);
 
-// "Loading..." in white at (37,24) on blue, or on black when onBlack = 1;
-// leaves red text on blue.
-void ShowLoading(Console& console, int onBlack);
+// "Loading..." in white at (37,24) on blue or on black; leaves red text on
+// blue.
+void ShowLoading(Console& console, LoadingBackground background);
 
 }  // namespace gl

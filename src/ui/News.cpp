@@ -8,12 +8,12 @@ namespace gl {
 
 void ShowNews(Game& game, std::string_view headline, std::vector<NewsParagraph> paragraphs) {
   ShowStatusLine(game);
-  WriteWrapped(game.console, 3, 3, 77, headline, 0);
+  WriteWrapped(game.console, 3, 3, 77, headline, Indent::None);
   for (const NewsParagraph& paragraph : paragraphs) {
     WriteWrapped(game.console, 3, paragraph.row, 77, paragraph.text, paragraph.indent);
   }
   game.console.readKey();
-  ShowLoading(game.console, 0);
+  ShowLoading(game.console, LoadingBackground::Blue);
 }
 
 }  // namespace gl

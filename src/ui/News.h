@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/Frame.h"
+
 namespace gl {
 
 struct Game;
@@ -12,7 +14,7 @@ struct Game;
 struct NewsParagraph {
   int row;
   std::string text;
-  int indent;  // 1 indents the first line by three columns
+  Indent indent;
 };
 
 void ShowNews(Game& game, std::string_view headline, std::vector<NewsParagraph> paragraphs);

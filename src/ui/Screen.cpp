@@ -8,7 +8,7 @@
 namespace gl {
 
 void DrawTitledPanel(Console& console, int left, int top, int right, int bottom, std::string_view title) {
-  DrawFrame(console, left, top, right, bottom, kLightGrey, kDarkGrey, 1);
+  DrawFrame(console, left, top, right, bottom, kLightGrey, kDarkGrey, Shadow::Drop);
   console.textColor(kDarkGrey);
   console.writeAt(8, top, title);
   console.textColor(kRed);

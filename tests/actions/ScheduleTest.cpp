@@ -180,5 +180,19 @@ TEST(RoundDown, ToTheFirstLineOfItsPage) {
   for (const Case& c : cases) EXPECT_EQ(RoundDown(c.value, c.step), c.expected) << c.value << "/" << c.step;
 }
 
+TEST_F(ScheduleTest, FirstFreeWeekRunsOnIntoNextYearAndStopsAtThePlannersEnd) {
+  take(38, Y);
+  take(39, Y);
+  ASSERT_TRUE(FirstFreeWeekFrom(game, 38, Y).has_value());
+  EXPECT_EQ(FirstFreeWeekFrom(game, 38, Y)->week, 40);
+  const auto nextYear = FirstFreeWeekFrom(game, 55, Y);  // week 55 is week 3 of next year
+  ASSERT_TRUE(nextYear.has_value());
+  EXPECT_EQ(nextYear->week, 3);
+  EXPECT_EQ(nextYear->year, Y + 1);
+  for (int w = 40; w <= 52; ++w) take(w, Y + 1);
+  EXPECT_FALSE(FirstFreeWeekFrom(game, 40, Y + 1).has_value());
+  EXPECT_FALSE(FirstFreeWeekFrom(game, 1, Y + 2).has_value());
+}
+
 }  // namespace
 }  // namespace gl

@@ -25,7 +25,7 @@ class BandGenerationTest : public ::testing::Test {
   }
   void reopen() { CloseGameFiles(game()); }
   void appendBands(int count) {
-    for (int i = 0; i < count; ++i) GenerateBand(game(), 1);
+    for (int i = 0; i < count; ++i) GenerateBand(game(), BandPlacement::Append);
   }
   Game& game() { return world.game; }
   std::vector<BandRecord> bands() { return ReadOpenFile(game().files.bands); }
@@ -216,7 +216,7 @@ TEST_F(BandGenerationTest, ReplacedBandKeepsItsRecordAndTalent) {
   game().files.bands.seek(1);
   game().files.bands.read(game().band);
 
-  GenerateBand(game(), 0);
+  GenerateBand(game(), BandPlacement::ReplaceCurrent);
 
   const auto after = bands();
   ASSERT_EQ(after.size(), 3u);

@@ -85,7 +85,7 @@ TEST_F(StaffGenerationTest, NewPeopleAreAppendedUnattachedWithinTheirRanges) {
     game().personnel.contractEndWeek = 12;
     game().personnel.contractEndYear = 2004;
     game().personnel.negotiatingWith = "Some Label";
-    GenerateStaffMember(game(), 0);
+    GenerateStaffMember(game(), StaffPlacement::Append);
   }
   const auto people = personnel();
   ASSERT_EQ(people.size(), 302u);
@@ -135,7 +135,7 @@ TEST_F(StaffGenerationTest, SuccessorKeepsRecordJobAndContractDates) {
       p.ability = static_cast<std::int8_t>(c.oldAbility);
       p.contractEndWeek = 7;
       p.contractEndYear = 2003;
-      GenerateStaffMember(game(), 1);
+      GenerateStaffMember(game(), StaffPlacement::RegenerateCurrent);
       ASSERT_EQ(p.id, 17);
       ASSERT_EQ(p.jobType, "Hospitality");
       ASSERT_EQ(p.contractEndWeek, 7);
@@ -160,13 +160,13 @@ TEST_F(StaffGenerationTest, NameSearchesEndWhenThePoolLacksANationality) {
   WriteGenTables(tables);
   open({}, {});
 
-  GenerateStaffMember(game(), 0);
+  GenerateStaffMember(game(), StaffPlacement::Append);
   EXPECT_EQ(game().personnel.surname, "Quarrendon");
   EXPECT_EQ(game().personnel.nationality, "Welsh");
   EXPECT_TRUE(game().personnel.forename == "Orrel" || game().personnel.forename == "Tansy");
 
   game().personnel.nationality = "Bermudan";
-  GenerateStaffMember(game(), 1);
+  GenerateStaffMember(game(), StaffPlacement::RegenerateCurrent);
   EXPECT_EQ(game().personnel.nationality, "Welsh") << "no Bermudan surname in 500 draws";
 }
 

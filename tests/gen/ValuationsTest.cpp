@@ -140,7 +140,7 @@ TEST_F(BandValuationTest, UnsignedBandTakesAveragesSumsAndRoyalties) {
   const long artistPosition = 2;
   game().files.artists.seek(artistPosition);
   game().artist = MakeArtist("Held", "In The Buffer");
-  UpdateBandFromMembers(game(), 0);
+  UpdateBandFromMembers(game(), Revaluation::Normal);
 
   const BandRecord& b = game().band;
   EXPECT_EQ(b.ability, 60);          // 181 div 3
@@ -165,7 +165,7 @@ TEST_F(BandValuationTest, BandWithoutMembersIsValuedAsOneEmptyMember) {
   band.globalReputation = 20;
   band.songwriterCount = 3;
   open(band, {Member("Outsider", "Other Band", 90, 90, 90, 90, 5, 5)});
-  UpdateBandFromMembers(game(), 0);
+  UpdateBandFromMembers(game(), Revaluation::Normal);
   const BandRecord& b = game().band;
   EXPECT_EQ(b.ability, 0);
   EXPECT_EQ(b.visualAppeal, 0);
@@ -187,14 +187,14 @@ TEST_F(BandValuationTest, SignedBandKeepsItsAgreedTermsUnlessForced) {
   const std::vector<ArtistRecord> members = {Member("A", "Signed Kettles", 80, 80, 80, 0, 900000, 90000),
                                              Member("B", "Signed Kettles", 60, 60, 60, 0, 100000, 10000)};
   open(band, members);
-  UpdateBandFromMembers(game(), 0);
+  UpdateBandFromMembers(game(), Revaluation::Normal);
   EXPECT_EQ(game().band.contractDemand, 400000);
   EXPECT_EQ(game().band.signingFee, 30000);
   EXPECT_EQ(game().band.royalties, 12);
   EXPECT_EQ(game().band.ability, 70);
   EXPECT_EQ(game().band.songwriterCount, 0);
 
-  UpdateBandFromMembers(game(), 1);
+  UpdateBandFromMembers(game(), Revaluation::Force);
   EXPECT_EQ(game().band.contractDemand, 1000000);
   EXPECT_EQ(game().band.signingFee, 50000);
   EXPECT_EQ(game().band.royalties, (70 + 9 * 50) / 10 / 6 + 9);
@@ -205,7 +205,7 @@ TEST_F(BandValuationTest, MembersDemandsAddUpPastTheMoneyFieldWithoutWrapping) {
   const std::int32_t most = 2147483647;
   open(MakeBand("Costly Kettles"), {Member("A", "Costly Kettles", 50, 50, 50, 0, most, 0),
                                     Member("B", "Costly Kettles", 50, 50, 50, 0, most, 0)});
-  UpdateBandFromMembers(game(), 0);
+  UpdateBandFromMembers(game(), Revaluation::Normal);
   EXPECT_EQ(game().band.contractDemand, most);
 }
 

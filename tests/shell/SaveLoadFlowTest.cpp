@@ -71,7 +71,7 @@ TEST(SaveLoadFlowTest, SaveFinishWeeksLoad) {
   // Six weeks change most of the working files. Any news is read with a
   // space; spare spaces do nothing in the main menu that follows.
   console.type(std::string(600, ' '));
-  for (int i = 0; i < 6; ++i) FinishWeek(game, 0);
+  for (int i = 0; i < 6; ++i) FinishWeek(game, WeekMode::Played);
   CloseGameFiles(game);
   ASSERT_NE(WorkingFiles(), atSave) << "the weeks changed nothing, so the load proves nothing";
   ASSERT_NE(game.week, weekAtSave);

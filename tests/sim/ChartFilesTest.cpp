@@ -128,7 +128,7 @@ std::vector<ChartEntry> ExchangeSorted(std::vector<ChartEntry> entries, std::siz
 TEST_F(ChartFilesTest, SortPutsLargestFirstAndKeepsTiesInOrder) {
   contents.singles = {Entry("A", 5), Entry("B", 7), Entry("C", 7), Entry("D", 3), Entry("E", 9), Entry("F", 7)};
   open();
-  SortChart(game, 6, 1);
+  SortChart(game, 6, ChartKind::Singles);
   std::vector<std::string> order;
   for (const ChartEntry& entry : ReadOpenFile(game.files.singles)) order.push_back(entry.title.str());
   EXPECT_EQ(order, (std::vector<std::string>{"E", "B", "C", "F", "A", "D"}));
@@ -141,7 +141,7 @@ TEST_F(ChartFilesTest, SortMatchesTheExchangeSortOnManyTies) {
   contents.albums = entries;
   contents.singles = {Entry("Stays", 1), Entry("Put", 2)};
   open();
-  SortChart(game, 300, 0);
+  SortChart(game, 300, ChartKind::Albums);
   EXPECT_EQ(ReadOpenFile(game.files.albums), ExchangeSorted(entries, entries.size()));
   EXPECT_EQ(ReadOpenFile(game.files.singles), contents.singles) << "the other chart is not touched";
 }
@@ -158,7 +158,7 @@ TEST_F(ChartFilesTest, SortCoversOnlyTheCountGiven) {
     CareerGame caseWorld;
     contents.singles = entries;
     OpenWithCharts(caseWorld.game, contents);
-    SortChart(caseWorld.game, c.count, 1);
+    SortChart(caseWorld.game, c.count, ChartKind::Singles);
     EXPECT_EQ(ReadOpenFile(caseWorld.game.files.singles), ExchangeSorted(entries, c.sortedPrefix));
   }
 }
@@ -250,7 +250,7 @@ TEST_F(ChartFilesTest, StandingFollowsTheWeeklySort) {
   game.files.discs.read(game.disc);
   UpdateChartStanding(game);
   EXPECT_EQ(ReadOpenFile(game.files.discs)[0].chartPosition, 4);
-  SortChart(game, 4, 1);
+  SortChart(game, 4, ChartKind::Singles);
   game.files.discs.seek(0);
   game.files.discs.read(game.disc);
   UpdateChartStanding(game);

@@ -54,10 +54,10 @@ void OpenAtWeekTen(Game& game, const CareerContents& contents, const std::vector
 }
 
 // Reads disc record `disc` into the buffer and sells it.
-void Sell(Game& game, long disc, int preparing) {
+void Sell(Game& game, long disc, WeekMode mode) {
   game.files.discs.seek(disc);
   game.files.discs.read(game.disc);
-  SellDisc(game, preparing);
+  SellDisc(game, mode);
 }
 
 // One case of a table: a career of its own, in a folder of its own.
@@ -93,7 +93,7 @@ class DiscSalesTest : public ::testing::Test {
     game.player.cash = 5000000;
   }
 
-  void sell(long disc, int preparing = 0) { Sell(game, disc, preparing); }
+  void sell(long disc, WeekMode mode = WeekMode::Played) { Sell(game, disc, mode); }
 
   DiscRecord disc(long i) { return ReadOpenFile(game.files.discs).at(i); }
   BandRecord band(long i) { return ReadOpenFile(game.files.bands).at(i); }
@@ -150,7 +150,7 @@ TEST_F(DiscSalesTest, DebutWeekSalesReputationIncomeAndChart) {
     contents.discs = {debut};
     CaseCareer career(contents);
     Game& g = career.game;
-    Sell(g, 0, 0);
+    Sell(g, 0, WeekMode::Played);
 
     std::int32_t uk = c.ukBeforeDice + dice.Random(c.ukBeforeDice / 8);
     std::int32_t global = 40 * 60 * 70;
@@ -205,7 +205,7 @@ TEST_F(DiscSalesTest, StylePopularityScalesTheDebut) {
     contents.discs = {MakeDisc("Tin Roof", "Velvet Ladle", "Single", 70, 10, 2003)};
     CaseCareer career(contents, styles);
     Game& g = career.game;
-    Sell(g, 0, 1);
+    Sell(g, 0, WeekMode::Preparing);
 
     std::int32_t uk = 35011 + dice.Random(35011 / 8);
     EXPECT_EQ(ReadOpenFile(g.files.discs)[0].lastWeekUkSales, uk / 100 * c.percent);
@@ -286,7 +286,7 @@ TEST_F(DiscSalesTest, FloorKeepsADiscSelling) {
     contents.discs = {d};
     CaseCareer career(contents);
     Game& g = career.game;
-    Sell(g, 0, 0);
+    Sell(g, 0, WeekMode::Played);
     const DiscRecord sold = ReadOpenFile(g.files.discs)[0];
     EXPECT_EQ(sold.lastWeekUkSales, c.expectedUk);
     EXPECT_EQ(sold.lastWeekGlobalSales, c.expectedGlobal);
@@ -331,7 +331,7 @@ TEST_F(DiscSalesTest, OldDiscsRestartTheirTotalsEveryWeek) {
     contents.discs = {d};
     CaseCareer career(contents);
     Game& g = career.game;
-    Sell(g, 0, 0);
+    Sell(g, 0, WeekMode::Played);
     const DiscRecord sold = ReadOpenFile(g.files.discs)[0];
     EXPECT_EQ(sold.ukSales, c.restarts ? 2 : 103);
     EXPECT_EQ(sold.globalSales, c.restarts ? 2 : 103);
@@ -376,17 +376,16 @@ TEST_F(DiscSalesTest, ChartEntryOnlyForNewDiscsExistingEntriesOrWhilePreparing) 
   struct Case {
     int releaseWeek;
     int releaseYear;
-    int preparing;
+    WeekMode mode;
     bool entered;
   } cases[] = {
-      {10, 2003, 0, true},   // out this very week
-      {9, 2003, 0, false},   // out last week and never charted
-      {40, 2002, 0, false},
-      {40, 2002, 1, true},   // preparing a new game lets every disc in
+      {10, 2003, WeekMode::Played, true},   // out this very week
+      {9, 2003, WeekMode::Played, false},   // out last week and never charted
+      {40, 2002, WeekMode::Played, false},
+      {40, 2002, WeekMode::Preparing, true},   // preparing a new game lets every disc in
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.releaseWeek) + "/" + std::to_string(c.releaseYear) + " preparing " +
-                 std::to_string(c.preparing));
+    SCOPED_TRACE(std::to_string(c.releaseWeek) + "/" + std::to_string(c.releaseYear) + (c.mode == WeekMode::Preparing ? " preparing" : ""));
     DiscRecord d = MakeDisc("Tin Roof", "Velvet Ladle", "Single", 70, c.releaseWeek, c.releaseYear);
     d.lastWeekUkSales = 5000;
     d.lastWeekGlobalSales = 5000;
@@ -395,7 +394,7 @@ TEST_F(DiscSalesTest, ChartEntryOnlyForNewDiscsExistingEntriesOrWhilePreparing) 
     contents.singles = {MakeChartEntry("Other Song", "Paper Kites", 900)};
     CaseCareer career(contents);
     Game& g = career.game;
-    Sell(g, 0, c.preparing);
+    Sell(g, 0, c.mode);
     EXPECT_EQ(ReadOpenFile(g.files.singles).size(), c.entered ? 2u : 1u);
   }
 }
@@ -422,16 +421,17 @@ TEST_F(DiscSalesTest, ExistingEntryIsRewrittenInPlace) {
 }
 
 TEST_F(DiscSalesTest, PreparingChangesNoReputation) {
-  for (int preparing : {0, 1}) {
+  for (WeekMode mode : {WeekMode::Played, WeekMode::Preparing}) {
+    const bool preparing = mode == WeekMode::Preparing;
     SCOPED_TRACE(preparing);
     contents.discs = {MakeDisc("Tin Roof", "Velvet Ladle", "Single", 90, 10, 2003)};
     CaseCareer career(contents);
     Game& g = career.game;
-    Sell(g, 0, preparing);
+    Sell(g, 0, mode);
     const bool changed = ReadOpenFile(g.files.bands)[0].ukReputation != 50;
-    EXPECT_EQ(changed, preparing == 0);
-    EXPECT_EQ(ReadOpenFile(g.files.artists)[0].ukReputation != 50, preparing == 0);
-    EXPECT_EQ(ReadOpenFile(g.files.company)[0].ukReputation != 50, preparing == 0);
+    EXPECT_EQ(changed, !preparing);
+    EXPECT_EQ(ReadOpenFile(g.files.artists)[0].ukReputation != 50, !preparing);
+    EXPECT_EQ(ReadOpenFile(g.files.company)[0].ukReputation != 50, !preparing);
   }
 }
 

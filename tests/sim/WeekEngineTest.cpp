@@ -22,7 +22,7 @@ TEST(WeekEngineTest, CalendarMovesOnAndTurnsTheYearAfterWeek52) {
     OpenCareer(world.game, {});
     world.game.week = c.week;
     world.game.year = c.year;
-    FinishWeek(world.game, 0);
+    FinishWeek(world.game, WeekMode::Played);
     EXPECT_EQ(world.game.week, c.nextWeek) << "after week " << c.week;
     EXPECT_EQ(world.game.year, c.nextYear) << "after week " << c.week;
   }
@@ -32,7 +32,7 @@ TEST(WeekEngineTest, PreparingRunAdvancesTheCalendarToo) {
   TempDir dir;
   CareerGame world;
   OpenCareer(world.game, {});
-  FinishWeek(world.game, 1);
+  FinishWeek(world.game, WeekMode::Preparing);
   EXPECT_EQ(world.game.week, 25);
   EXPECT_EQ(world.game.year, 2001);
 }
@@ -41,7 +41,7 @@ TEST(WeekEngineTest, ChartFilesAreClosedAtTheEndOfTheWeek) {
   TempDir dir;
   CareerGame world;
   OpenCareer(world.game, {});
-  FinishWeek(world.game, 0);
+  FinishWeek(world.game, WeekMode::Played);
   EXPECT_FALSE(world.game.files.singles.isOpen());
   EXPECT_FALSE(world.game.files.albums.isOpen());
   EXPECT_TRUE(world.game.files.bands.isOpen());
@@ -69,7 +69,7 @@ TEST(WeekEngineTest, EveryLabelPaysItsWagesScaledByFinance) {
     OpenCareer(world.game, contents, "Player Records");
     world.game.player.cash = 2000000;
 
-    FinishWeek(world.game, 0);
+    FinishWeek(world.game, WeekMode::Played);
 
     const auto companies = ReadOpenFile(world.game.files.company);
     SCOPED_TRACE("finance reputation " + std::to_string(c.finance));
@@ -88,7 +88,7 @@ TEST(WeekEngineTest, RivalsWagesLeaveThePlayersCashAlone) {
   contents.companies = {rival, MakeCompany("Player Records", 500)};
   OpenCareer(world.game, contents, "Player Records");
   world.game.player.cash = 500;
-  FinishWeek(world.game, 0);
+  FinishWeek(world.game, WeekMode::Played);
   EXPECT_EQ(world.game.player.cash, 500);
   EXPECT_EQ(ReadOpenFile(world.game.files.company)[0].cash, 1000000 - 20000);
 }
@@ -101,7 +101,7 @@ TEST(WeekEngineTest, WagesHoldCashAtTheBottomOfItsRange) {
   broke.weeklyWageBill = 2000000000;
   contents.companies = {broke};
   OpenCareer(world.game, contents, "Player Records");
-  FinishWeek(world.game, 0);
+  FinishWeek(world.game, WeekMode::Played);
   EXPECT_EQ(ReadOpenFile(world.game.files.company)[0].cash, std::numeric_limits<std::int32_t>::min());
   EXPECT_EQ(world.game.player.cash, std::numeric_limits<std::int32_t>::min());
 }

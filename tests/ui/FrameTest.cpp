@@ -21,7 +21,7 @@ bool Untouched(const Cell& c) { return c.glyph == '.' && c.background == 5 && c.
 
 TEST(DrawFrame, BorderInteriorAndColoursLeftForTheCaller) {
   MemoryConsole con = Patterned();
-  DrawFrame(con, 4, 2, 50, 9, 7, 8, 1);
+  DrawFrame(con, 4, 2, 50, 9, 7, 8, Shadow::Drop);
 
   struct Expect { int c, r; std::uint8_t glyph; int fg; };
   const Expect cells[] = {
@@ -46,7 +46,7 @@ TEST(DrawFrame, BorderInteriorAndColoursLeftForTheCaller) {
 
 TEST(DrawFrame, ShadowIsTheOutlineMovedLeftAndDown) {
   MemoryConsole con = Patterned();
-  DrawFrame(con, 4, 2, 50, 9, 7, 8, 1);
+  DrawFrame(con, 4, 2, 50, 9, 7, 8, Shadow::Drop);
   for (int r = 1; r <= kScreenRows; ++r) {
     for (int c = 1; c <= kScreenColumns; ++c) {
       const bool inside = c >= 4 && c <= 50 && r >= 2 && r <= 9;
@@ -64,13 +64,13 @@ TEST(DrawFrame, ShadowIsTheOutlineMovedLeftAndDown) {
 }
 
 TEST(DrawFrame, WithoutShadowNothingOutsideIsWritten) {
-  for (int shadow : {0, 2, -1}) {
+  {
     MemoryConsole con = Patterned();
-    DrawFrame(con, 10, 5, 30, 12, 4, 14, shadow);
+    DrawFrame(con, 10, 5, 30, 12, 4, 14, Shadow::None);
     for (int r = 1; r <= kScreenRows; ++r) {
       for (int c = 1; c <= kScreenColumns; ++c) {
         if (c >= 10 && c <= 30 && r >= 5 && r <= 12) continue;
-        ASSERT_TRUE(Untouched(con.cell(c, r))) << "shadow=" << shadow << " at (" << c << "," << r << ")";
+        ASSERT_TRUE(Untouched(con.cell(c, r))) << "at (" << c << "," << r << ")";
       }
     }
   }
@@ -80,7 +80,7 @@ TEST(DrawFrame, WithoutShadowNothingOutsideIsWritten) {
 // the shadow: the border itself must stay intact.
 TEST(DrawFrame, ShadowFallingOffTheScreenLeavesTheBorderIntact) {
   MemoryConsole con = Patterned();
-  DrawFrame(con, 1, 20, 80, 25, 4, 14, 1);
+  DrawFrame(con, 1, 20, 80, 25, 4, 14, Shadow::Drop);
   EXPECT_EQ(con.cell(1, 20).glyph, kTL);
   EXPECT_EQ(con.cell(1, 22).glyph, kV);
   EXPECT_EQ(con.cell(1, 25).glyph, kBL);
@@ -93,7 +93,7 @@ struct WrapCase {
   const char* name;
   int left, row, right;
   std::string text;
-  int indent;
+  Indent indent;
   std::vector<std::string> lines;  // expected text of the rows from `row`, cut to left..right
   int endRow;
 };
@@ -128,34 +128,34 @@ TEST_P(WriteWrappedTest, LinesAndCursor) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteWrappedTest,
     testing::Values(
-        WrapCase{"ShortText", 5, 3, 14, "one line", 0, {"one line.."}, 4},
-        WrapCase{"ShortTextIndented", 5, 3, 14, "abc", 1, {"...abc...."}, 4},
-        WrapCase{"ExactFitThenBreakBetweenWords", 5, 3, 14, "abcde fghi jk", 0,
+        WrapCase{"ShortText", 5, 3, 14, "one line", Indent::None, {"one line.."}, 4},
+        WrapCase{"ShortTextIndented", 5, 3, 14, "abc", Indent::FirstLine, {"...abc...."}, 4},
+        WrapCase{"ExactFitThenBreakBetweenWords", 5, 3, 14, "abcde fghi jk", Indent::None,
                  {"abcde fghi", "jk........"}, 5},
-        WrapCase{"CutWordMovesAndIsErased", 5, 3, 14, "abc defghijk lm", 0,
+        WrapCase{"CutWordMovesAndIsErased", 5, 3, 14, "abc defghijk lm", Indent::None,
                  {"abc       ", "defghijk  ", "lm........"}, 6},
-        WrapCase{"IndentedFirstLineIsThreeShorter", 5, 3, 14, "abcd efg hij klm", 1,
+        WrapCase{"IndentedFirstLineIsThreeShorter", 5, 3, 14, "abcd efg hij klm", Indent::FirstLine,
                  {"...abcd   ", "efg hij   ", "klm......."}, 6},
-        WrapCase{"LongWordBrokenAtTheMargin", 5, 3, 14, "abcdefghijklmnopqrstuvw xy", 0,
+        WrapCase{"LongWordBrokenAtTheMargin", 5, 3, 14, "abcdefghijklmnopqrstuvw xy", Indent::None,
                  {"abcdefghij", "klmnopqrst", "uvw xy...."}, 6},
-        WrapCase{"OnlyOneSpaceSkippedAtALineStart", 5, 3, 14, "abcdefghij  kl", 0,
+        WrapCase{"OnlyOneSpaceSkippedAtALineStart", 5, 3, 14, "abcdefghij  kl", Indent::None,
                  {"abcdefghij", " kl......."}, 5},
-        WrapCase{"EmptyTextStillMovesToTheNextRow", 5, 3, 14, "", 0, {".........."}, 4},
-        WrapCase{"NoRoomForTheIndentedFirstLine", 5, 3, 6, "abc", 1, {"..", "ab", "c."}, 6}),
+        WrapCase{"EmptyTextStillMovesToTheNextRow", 5, 3, 14, "", Indent::None, {".........."}, 4},
+        WrapCase{"NoRoomForTheIndentedFirstLine", 5, 3, 6, "abc", Indent::FirstLine, {"..", "ab", "c."}, 6}),
     [](const testing::TestParamInfo<WrapCase>& info) { return info.param.name; });
 
 TEST(WriteWrapped, UsesTheCurrentColours) {
   MemoryConsole con = Patterned();
   con.textColor(14);
   con.textBackground(4);
-  WriteWrapped(con, 3, 3, 77, "News", 0);
+  WriteWrapped(con, 3, 3, 77, "News", Indent::None);
   EXPECT_EQ(con.cell(3, 3).foreground, 14);
   EXPECT_EQ(con.cell(3, 3).background, 4);
 }
 
 TEST(WriteWrapped, TakesAtMost255Characters) {
   MemoryConsole con = Patterned();
-  WriteWrapped(con, 1, 1, 80, std::string(250, 'a') + std::string(10, 'b'), 0);
+  WriteWrapped(con, 1, 1, 80, std::string(250, 'a') + std::string(10, 'b'), Indent::None);
   EXPECT_EQ(con.rowText(3), std::string(80, 'a'));
   EXPECT_EQ(con.rowText(4).substr(0, 16), std::string(10, 'a') + "bbbbb.");
   EXPECT_EQ(con.whereY(), 5);
@@ -164,17 +164,17 @@ TEST(WriteWrapped, TakesAtMost255Characters) {
 // Rows past the bottom are not clamped onto the last row.
 TEST(WriteWrapped, StopsAtTheBottomOfTheScreen) {
   MemoryConsole con = Patterned();
-  WriteWrapped(con, 1, 25, 10, "aaaa bbbb cccc dddd", 0);
+  WriteWrapped(con, 1, 25, 10, "aaaa bbbb cccc dddd", Indent::None);
   EXPECT_EQ(con.rowText(25).substr(0, 11), "aaaa bbbb .");
 }
 
 TEST(ShowLoading, NoticeOnBlueOrBlackThenRedOnBlue) {
-  for (int onBlack : {0, 1}) {
+  for (LoadingBackground background : {LoadingBackground::Blue, LoadingBackground::Black}) {
     MemoryConsole con;
-    ShowLoading(con, onBlack);
+    ShowLoading(con, background);
     EXPECT_EQ(con.rowText(24).substr(36, 10), "Loading...");
     EXPECT_EQ(con.cell(37, 24).foreground, 15);
-    EXPECT_EQ(con.cell(46, 24).background, onBlack ? 0 : 1);
+    EXPECT_EQ(con.cell(46, 24).background, background == LoadingBackground::Black ? 0 : 1);
     EXPECT_EQ(con.textColor(), 4);
     EXPECT_EQ(con.textBackground(), 1);
   }

@@ -85,8 +85,8 @@ TEST_F(StatusLineTest, LongestNamesAreCoveredByTheDateAndCut) {
 TEST_F(StatusLineTest, NewsScreenHeadlineParagraphsKeyThenLoading) {
   con.type("x");
   ShowNews(game, "Moth Records sign The Paper Lanterns",
-           {{6, "The band have agreed to a two year contract worth a great deal of money to them.", 1},
-            {10, "Second paragraph.", 0}});
+           {{6, "The band have agreed to a two year contract worth a great deal of money to them.", Indent::FirstLine},
+            {10, "Second paragraph.", Indent::None}});
   EXPECT_EQ(con.keysLeft(), 0u);
   EXPECT_EQ(con.rowText(3).substr(0, 40), "  Moth Records sign The Paper Lanterns  ");
   EXPECT_EQ(con.rowText(6).substr(0, 6), "     T");
