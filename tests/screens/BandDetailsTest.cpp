@@ -104,7 +104,9 @@ TEST_F(BandDetailsTest, ShowsTheBandAtThePositionWithItsCourtingAndContract) {
       {20, 40, 77, "Total UK Album Sales      : 910"},
       {21, 40, 77, "Total Global Album Sales  : 1112"},
   };
-  for (const Line& l : lines) EXPECT_EQ(text(l.row, l.first, l.last), l.text) << "row " << l.row << "\n" << console.snapshot();
+  for (const Line& l : lines) {
+    EXPECT_EQ(text(l.row, l.first, l.last), l.text) << "row " << l.row << "\n" << console.snapshot();
+  }
   EXPECT_EQ(console.cell(8, 2).foreground, 8);
   EXPECT_EQ(console.cell(7, 4).foreground, 4);
   // The manager's actions write the band back in place: the file stands

@@ -137,7 +137,8 @@ TEST_F(DiscsListTest, SingleShowsItsLeadTrackAboveItsBSides) {
   // The lead song comes after two B sides in the file: it still goes on
   // row 7, and the B sides are numbered from 2.
   const std::vector<SongRecord> songs = {
-      MakeSong("Under Glass", 55, {{"Old Bridge", "Album Track", "Gravel Choir"}, {"Paper Moth", "B Side", "Gravel Choir"}}),
+      MakeSong("Under Glass", 55,
+               {{"Old Bridge", "Album Track", "Gravel Choir"}, {"Paper Moth", "B Side", "Gravel Choir"}}),
       MakeSong("Lantern Hymn", 61, {{"Paper Moth", "Instrumental", "Gravel Choir"}}),
       MakeSong("Paper Moth", 72, {{"Paper Moth", "Single", "Gravel Choir"}}),
       MakeSong("Hollow Oak", 48, {{"Paper Moth", "B Side", "Gravel Choir"}}),
@@ -184,7 +185,9 @@ TEST_F(DiscsListTest, MoreUsesThanTheTrackListHoldsAreLeftOut) {
 
 std::vector<DiscRecord> NumberedDiscs(int count) {
   std::vector<DiscRecord> discs;
-  for (int n = 1; n <= count; ++n) discs.push_back(MakeDisc("Disc " + std::to_string(n), "Band " + std::to_string(n), "Album"));
+  for (int n = 1; n <= count; ++n) {
+    discs.push_back(MakeDisc("Disc " + std::to_string(n), "Band " + std::to_string(n), "Album"));
+  }
   return discs;
 }
 

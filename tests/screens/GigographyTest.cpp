@@ -68,7 +68,8 @@ TEST_F(GigographyTest, ListsPlayedAndCancelledGigsOfTheBand) {
 }
 
 TEST_F(GigographyTest, BandWithoutListedGigsReturnsWithoutAKey) {
-  open({MakeGig("Gravel Choir", "Cardiff Tin Room", 30, 2001, 1200, -1), MakeGig("Other Band", "Leeds Corn Hall", 3, 2001)});
+  open({MakeGig("Gravel Choir", "Cardiff Tin Room", 30, 2001, 1200, -1),
+        MakeGig("Other Band", "Leeds Corn Hall", 3, 2001)});
   ShowGigography(game);  // no key queued: it must not wait
   EXPECT_EQ(text(2, 8, 37), "GIGOGRAPHY (Gravel Choir     )");
   EXPECT_EQ(text(6), "");
@@ -125,7 +126,9 @@ TEST_F(GigographyTest, StepsBetweenYearsWithTheCursorKeysOrKAndM) {
 // footer stays whole.
 TEST_F(GigographyTest, AtMostFifteenGigsAYear) {
   std::vector<GigRecord> gigs;
-  for (int week = 1; week <= 17; ++week) gigs.push_back(MakeGig("Gravel Choir", "Venue " + std::to_string(week), week, 2001));
+  for (int week = 1; week <= 17; ++week) {
+    gigs.push_back(MakeGig("Gravel Choir", "Venue " + std::to_string(week), week, 2001));
+  }
   open(gigs);
   console.enter();
   ShowGigography(game);
