@@ -19,6 +19,7 @@ constexpr int kPageSize = 10;
 // The track list holds two pages of ten. Albums have ten tracks and singles
 // four, so only a damaged songs file finds more; those are passed over.
 constexpr std::size_t kTrackSlots = 20;
+constexpr int kTracksPerPage = 10;
 
 struct Track {
   std::string title;
@@ -77,10 +78,10 @@ int DrawTrackPage(Console& console, const DiscRecord& disc, const std::vector<Tr
   console.writeAt(7, 22, "Producer : " + disc.label.str());
   console.writeAt(40, 22, "Tracks : " + std::to_string(disc.trackCount));
 
-  const int first = page * 10 - 9;
-  const int last = std::min(page * 10, static_cast<int>(tracks.size()));
+  const int first = (page - 1) * kTracksPerPage + 1;
+  const int last = std::min(page * kTracksPerPage, static_cast<int>(tracks.size()));
   for (int t = first; t <= last; ++t) {
-    const int n = t - (page - 1) * 10;
+    const int n = t - (page - 1) * kTracksPerPage;
     WriteTrack(console, startRow - 11 + n, startRow - 17 + t, tracks[static_cast<std::size_t>(t - 1)]);
   }
   return last;
@@ -107,16 +108,19 @@ void ShowTrackDetails(Game& game) {
   int page = 1;
   for (;;) {
     const int last = DrawTrackPage(console, game.disc, tracks, page);
-    if (tracks.size() <= 10) {
+    if (tracks.size() <= static_cast<std::size_t>(kTracksPerPage)) {
       console.readKey();
       return;
     }
-    // Two pages: the first offers the next, the second the previous.
-    const int row = last - page * 10 + 17;
-    console.writeAt(9, row, last == 10 ? "- NEXT PAGE" : "- PREVIOUS PAGE");
+    // Two pages: the first offers the next, the second the previous; the
+    // menu sits under the page's last track.
+    const int row = last - page * kTracksPerPage + 17;
+    console.writeAt(9, row, last == kTracksPerPage ? "- NEXT PAGE" : "- PREVIOUS PAGE");
     console.writeAt(9, row + 1, "- EXIT");
     if (MenuSelect(console, 6, row, 2, kRed) != 1) return;
     page = page == 1 ? 2 : 1;
+    // Wipe the heading, the tracks and the menu inside the panel; the sales
+    // figures below stay.
     for (int r = 3; r <= 18; ++r) console.writeAt(5, r, std::string(73, ' '));
     console.textColor(kRed);
   }
