@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/CareerWorld.h"
+#include "support/ScreenText.h"
 #include "support/TempDir.h"
 
 namespace gl::test {
@@ -34,21 +35,6 @@ EventRecord SureEvent(const std::string& kind, std::int32_t amount = 0, int ukCh
   event.ukReputationChange = static_cast<std::int8_t>(ukChange);
   event.globalReputationChange = static_cast<std::int8_t>(globalChange);
   return event;
-}
-
-// The rows of the screen from `first` to `last`, each without its margins,
-// joined by single spaces: a wrapped paragraph as one line.
-std::string Paragraph(const MemoryConsole& console, int first, int last) {
-  std::string text;
-  for (int row = first; row <= last; ++row) {
-    std::string line = console.rowText(row);
-    line.erase(0, line.find_first_not_of(' ') == std::string::npos ? line.size() : line.find_first_not_of(' '));
-    line.erase(line.find_last_not_of(' ') + 1);
-    if (line.empty()) continue;
-    if (!text.empty()) text += ' ';
-    text += line;
-  }
-  return text;
 }
 
 // A world of week 10 of 2003 for one event: "Copper Kettle" is signed to
@@ -233,12 +219,12 @@ TEST(RandomEventsTest, ReputationFinesAndInjuries) {
     ApplyEvent(w.game, c.event, parties);
 
     const ArtistRecord after = w.artist();
-    EXPECT_EQ(after.ukReputation, c.artistUk);
-    EXPECT_EQ(after.globalReputation, c.artistGlobal);
-    EXPECT_EQ(after.energy, c.finalEnergy);
+    EXPECT_EQ(+after.ukReputation, c.artistUk);
+    EXPECT_EQ(+after.globalReputation, c.artistGlobal);
+    EXPECT_EQ(+after.energy, c.finalEnergy);
     const BandRecord band = w.band(c.band == kNoRecord ? kCopper : c.band);
-    EXPECT_EQ(band.ukReputation, c.bandUk);
-    EXPECT_EQ(band.globalReputation, c.bandGlobal);
+    EXPECT_EQ(+band.ukReputation, c.bandUk);
+    EXPECT_EQ(+band.globalReputation, c.bandGlobal);
     EXPECT_EQ(w.company(0).cash, c.labelCash);
     EXPECT_EQ(w.company(1).cash, 2000000);
     EXPECT_EQ(w.newsShown(), c.news);
