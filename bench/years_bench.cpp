@@ -2,7 +2,8 @@
 // 1560 weeks. At every turn of the year prints the calendar, the bands that
 // retired (records that now hold another band), how the bands and artists
 // stand, the chart sizes just before and just after the trim, the news
-// screens of the year and the artists out of action.
+// screens of the year, the artist-weeks out of action (counted at the end of
+// each week) and the bands' average ability.
 //
 //   years_bench [world folder] [years]   (default: the world next to the bench folder, 30)
 #include <cstdio>
@@ -77,20 +78,25 @@ int main(int argc, char** argv) {
     std::vector<std::string> names;
     for (const gl::BandRecord& band : Records(game.files.bands)) names.push_back(band.name.str());
     long totalRetired = 0;
-    std::printf("%-6s %-8s %7s %5s %6s %7s %5s %7s %9s %9s %5s %7s\n", "year", "date", "retired", "bands", "signed",
-                "members", "free", "retired", "singles", "albums", "news", "injured");
-    std::printf("%-6s %-8s %7s %5s %6s %7s %5s %7s %9s %9s %5s %7s\n", "", "", "bands", "", "", "", "artists",
-                "records", "before>after", "before>after", "", "artists");
+    std::printf("%-6s %-8s %7s %5s %6s %7s %5s %7s %9s %9s %5s %7s %7s\n", "year", "date", "retired", "bands", "signed",
+                "members", "free", "retired", "singles", "albums", "news", "injured", "ability");
+    std::printf("%-6s %-8s %7s %5s %6s %7s %5s %7s %9s %9s %5s %7s %7s\n", "", "", "bands", "", "", "", "artists",
+                "records", "before>after", "before>after", "", "weeks", "of bands");
     for (int year = 1; year <= years; ++year) {
       console.keys = 0;
       // Play to week 52, look at the charts, then turn the year.
-      while (game.week != 52) gl::FinishWeek(game, gl::WeekMode::Played);
+      long injuredWeeks = 0;
+      while (game.week != 52) {
+        gl::FinishWeek(game, gl::WeekMode::Played);
+        for (const gl::ArtistRecord& artist : Records(game.files.artists)) injuredWeeks += artist.energy < 0;
+      }
       const long singlesBefore = ChartSize("singles.wrk");
       const long albumsBefore = ChartSize("albums.wrk");
       gl::FinishWeek(game, gl::WeekMode::Played);
 
       int retired = 0;
       int signedBands = 0;
+      long abilitySum = 0;
       const auto bands = Records(game.files.bands);
       std::map<std::string, int> members;
       for (std::size_t i = 0; i < bands.size(); ++i) {
@@ -99,18 +105,19 @@ int main(int argc, char** argv) {
         names[i] = bands[i].name.str();
         if (!(bands[i].label == "Unsigned")) ++signedBands;
         members[bands[i].name.str()] = 0;
+        abilitySum += bands[i].ability;
       }
-      int inBands = 0, free = 0, retiredRecords = 0, injured = 0;
+      int inBands = 0, free = 0, retiredRecords = 0;
       for (const gl::ArtistRecord& artist : Records(game.files.artists)) {
         if (artist.band == "Retired") ++retiredRecords;
         else if (artist.band == "None") ++free;
         else if (members.count(artist.band.str())) ++inBands;
-        if (artist.energy < 0) ++injured;
       }
       totalRetired += retired;
-      std::printf("%-6d %2d/%-5d %7d %5zu %6d %7d %5d %7d %4ld>%-4ld %4ld>%-4ld %5ld %7d\n", year, game.week, game.year,
+      std::printf("%-6d %2d/%-5d %7d %5zu %6d %7d %5d %7d %4ld>%-4ld %4ld>%-4ld %5ld %7ld %7ld\n", year, game.week, game.year,
                   retired, bands.size(), signedBands, inBands, free, retiredRecords, singlesBefore,
-                  ChartSize("singles.wrk"), albumsBefore, ChartSize("albums.wrk"), console.keys, injured);
+                  ChartSize("singles.wrk"), albumsBefore, ChartSize("albums.wrk"), console.keys, injuredWeeks,
+                  bands.empty() ? 0L : abilitySum / static_cast<long>(bands.size()));
     }
     std::printf("bands retired and replaced in %d years: %ld\n", years, totalRetired);
     gl::CloseGameFiles(game);
