@@ -17,8 +17,8 @@ constexpr int kDepartments = 8;
 constexpr int kMostStaffPerGrade = 20;
 // The lowest grade a department hires (Unproven staff are never taken on).
 constexpr int kLowestHiredGrade = 5;
-// A label hires a new head only after a good look at a candidate: three
-// draws in ten pass.
+// A label offers a post only after a good look at a candidate: a draw of 8
+// or 9 out of 0..9 passes.
 constexpr int kCandidateDraw = 10;
 constexpr int kCandidatePasses = 8;
 // A department a little behind the label grows now and then.
