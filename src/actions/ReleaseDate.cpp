@@ -71,6 +71,7 @@ WeekDate AskPlayerForDate(Game& game, std::string_view kind) {
     console.writeAt(kYearFieldColumn, kFieldRow, std::to_string(proposal.year));
     console.writeAt(7, kNoticeRow, "The band have no free week left: the release date is set for you");
     console.readKey();
+    ShowLoading(console, LoadingBackground::Blue);
     return proposal;
   }
 
