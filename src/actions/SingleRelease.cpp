@@ -328,6 +328,7 @@ void ReleaseSingle(Game& game, SingleMode mode, SongColumn& column, long bandRec
   }
   const SongLine line = column.lines[column.first + choice - 1];
   ReadSong(game, line.record);
+  if (FirstFreeUseSlot(game.song) < 0) return;  // never listed
   const std::string title = game.song.title.str();
 
   OpenReleaseScreen(game);
