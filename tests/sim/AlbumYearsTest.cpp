@@ -70,13 +70,19 @@ TEST(AlbumYearsTest, RivalAlbumsAreFinishedDatedAndCharted) {
   }
   EXPECT_GT(finished, 0);
 
-  // An album in preparation belongs to a band at work on it, one per band.
+  // An album in preparation belongs to a band at work on it, one per band;
+  // a band that retired at the turn of the year leaves its unfinished album
+  // behind with its name.
   for (const auto& [band, count] : inPreparation) {
     SCOPED_TRACE(band);
     EXPECT_EQ(count, 1);
+    bool exists = false;
     bool writing = false;
-    for (const BandRecord& b : bands) writing = writing || (b.name == band && b.writingAlbum == 1);
-    EXPECT_TRUE(writing);
+    for (const BandRecord& b : bands) {
+      exists = exists || b.name == band;
+      writing = writing || (b.name == band && b.writingAlbum == 1);
+    }
+    EXPECT_EQ(writing, exists);
   }
 
   int charted = 0;
