@@ -80,20 +80,27 @@ SingleHistory HistoryOf(Game& game, const PString<32>& title, const PString<32>&
 // sequence for songs the band has put out as singles before.
 long ChooseASide(Game& game, const std::vector<SongRecord>& songs) {
   const PString<32>& band = game.band.name;
+  const auto inPlay = [&](const SongRecord& song, int m) {
+    return !(song.usageKind[m] == "Instrumental") && song.usageBand[m] == band;
+  };
   int bestQuality = 0;
   long chosen = -1;
   for (std::size_t i = 0; i < songs.size(); ++i) {
     const SongRecord& song = songs[i];
+    // A song the band has put out as a single (a flagged use slot of the
+    // band) is blocked while its earlier singles are recent.
+    bool blocked = false;
+    for (int m = 0; m < kUseSlots && !blocked; ++m) {
+      if (!inPlay(song, m) || song.usageFlags[m] != 1) continue;
+      const SingleHistory history = HistoryOf(game, song.title, band);
+      const int weeksSince = (game.year - history.year) * 52 + game.week - history.week;
+      blocked = history.count > 0 && history.count * kWeeksPerEarlierSingle >= weeksSince;
+      break;
+    }
     for (int owner = 0; owner < kOwnerSlots; ++owner) {
       if (!(song.owners[owner] == band)) continue;
       for (int m = 0; m < kUseSlots; ++m) {
-        if (song.usageKind[m] == "Instrumental" || !(song.usageBand[m] == band)) continue;
-        bool blocked = false;
-        if (song.usageFlags[m] == 1) {
-          const SingleHistory history = HistoryOf(game, song.title, band);
-          const int weeksSince = (game.year - history.year) * 52 + game.week - history.week;
-          blocked = history.count > 0 && history.count * kWeeksPerEarlierSingle >= weeksSince;
-        }
+        if (!inPlay(song, m)) continue;
         // Only the five owner slots pair with a flag.
         bool passedOver = false;
         for (int k = 0; k < kOwnerSlots && !passedOver; ++k) {
@@ -134,12 +141,12 @@ bool ChooseBSides(Game& game, std::vector<SongRecord>& songs, const std::string&
     }
   }
 
-  // A draw names the pick-th song (counted once each) that the band owns
-  // without having put it out as a single; picks run 1..candidates.
-  const int range = candidates % 65536;  // the random range is 16 bits
-  const int highestPick = range == 0 ? 1 : range;
+  // A draw names the pick-th song (each counted once) that the band owns
+  // without having put it out as a single. The number of candidates need
+  // not match the number of such songs, so some draws land on nothing and
+  // some songs are never named; `open` holds every song a B-side can be.
   std::vector<long> byPick(1, -1);
-  std::vector<long> open;  // songs a draw can land on and use, in file order
+  std::vector<long> open;
   for (std::size_t i = 0; i < songs.size(); ++i) {
     const SongRecord& song = songs[i];
     if (song.title.empty() || song.title == singleTitle) continue;
@@ -147,7 +154,7 @@ bool ChooseBSides(Game& game, std::vector<SongRecord>& songs, const std::string&
     for (int k = 0; k < kOwnerSlots; ++k) counts = counts || (OwnerIs(song, k, band) && song.usageFlags[k] == 0);
     if (!counts) continue;
     byPick.push_back(static_cast<long>(i));
-    if (static_cast<int>(byPick.size()) - 1 <= highestPick && FirstFreeUseSlot(song)) open.push_back(static_cast<long>(i));
+    if (FirstFreeUseSlot(song)) open.push_back(static_cast<long>(i));
   }
   if (static_cast<int>(open.size()) < kBSides) return false;
 
