@@ -189,5 +189,43 @@ TEST(PromotionOptionsTest, LeadsToEachKindAndBack) {
   EXPECT_TRUE(ShowsAt(console, 9, 6, " - EXIT"));
 }
 
+// The whole road: the single is promoted on a TV show of minimum rating 40
+// in week 31 and with a large campaign.
+TEST(PromotionOptionsTest, TelevisionShowAndLargeCampaign) {
+  TempDir dir;
+  CareerGame world;
+  PromotionWorld fixture;
+  fixture.contents.outlets = {MakeOutlet("Kettle Hour", 20), MakeOutlet("Tall Tower", 40),
+                              MakeOutlet("Spoon Weekly", 20, "Magazine")};
+  fixture.open(world.game, false);
+  MemoryConsole& console = world.console;
+  Choose(console, 1);  // PROMOTE SINGLE
+  Choose(console, 1);  // MAKE TV/RADIO APPEARANCES
+  Choose(console, 2);  // Tall Tower
+  console.line("y");
+  console.enter();     // week 31
+  console.enter();     // of 2002
+  Choose(console, 4);  // EXIT from the one show left
+  Choose(console, 3);  // ADVERTISE RELEASE
+  Choose(console, 1);  // LARGE SCALE AD CAMPAIGN
+  console.line("y");
+  Choose(console, 4);  // EXIT advertising
+  Choose(console, 4);  // EXIT the single's promotion
+  Choose(console, 3);  // EXIT
+  PromotionOptions(world.game);
+  EXPECT_EQ(console.keysLeft(), 0u);
+
+  const DiscRecord disc = ReadOpenFile(world.game.files.discs)[0];
+  EXPECT_EQ(disc.hype, 10 + 30);
+  EXPECT_EQ(disc.mediaAppearances[0], "Tall Tower");
+  EXPECT_EQ(disc.mediaAppearances[1], "TV");
+  const BandRecord band = ReadOpenFile(world.game.files.bands)[1];
+  EXPECT_EQ(band.schedule[0][30], "Promotion");
+  EXPECT_EQ(band.ukReputation, 50 + 4 + 1);  // 10 - 16 + 10, then 9 - 18 + 10
+  EXPECT_EQ(band.globalReputation, 30 + 2 + 0);
+  EXPECT_EQ(ReadOpenFile(world.game.files.company)[1].cash, 1000000 - 125000);
+  EXPECT_EQ(world.game.player.cash, 1000000 - 125000);
+}
+
 }  // namespace
 }  // namespace gl::test
