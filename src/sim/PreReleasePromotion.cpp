@@ -5,6 +5,7 @@
 #include "data/Game.h"
 #include "gen/Bounds.h"
 #include "gen/PlayerCash.h"
+#include "sim/RecordLookup.h"
 
 namespace gl {
 
@@ -26,38 +27,14 @@ constexpr TelevisionTier kTiers[] = {
     {-1, kCheapestSlot, 10, 3},
 };
 
-// The company named `label`, read into game.company with the company file
-// one record past it; its record number, or -1 when there is none.
-long FindCompany(Game& game, const PString<32>& label) {
-  auto& companies = game.files.company;
-  companies.seek(0);
-  for (long record = 0; !companies.eof(); ++record) {
-    companies.read(game.company);
-    if (game.company.name == label) return record;
-  }
-  return -1;
-}
-
-// The band named `name`, read into game.band with the bands file one record
-// past it.
-bool FindBand(Game& game, const PString<32>& name) {
-  auto& bands = game.files.bands;
-  bands.seek(0);
-  while (!bands.eof()) {
-    bands.read(game.band);
-    if (game.band.name == name) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void BuyTelevisionSlot(Game& game) {
   // The disc's own label pays: its band may have moved to another label,
   // perhaps the player's, since the disc was made.
   const PString<32> label = game.disc.label;
-  const long labelRecord = FindCompany(game, label);
-  if (labelRecord < 0) return;
+  const long labelRecord = LoadCompanyNamed(game, label.str());
+  if (labelRecord == kNoRecord) return;
   const int appeal = (game.band.ukRating + game.disc.quality) / 2;
   const std::int32_t cash = game.company.cash;
   const TelevisionTier* tier = &kTiers[2];
@@ -122,13 +99,13 @@ void BookMediaAppearances(Game& game, int weeksFree, int freeSlots) {
 
 void PromoteBeforeRelease(Game& game) {
   const PString<32> bandName = game.disc.band;
-  if (!FindBand(game, bandName)) return;
+  if (LoadBandNamed(game, bandName.str()) == kNoRecord) return;
   const DiscRecord& disc = game.disc;
   const int weeksFree = CountFreeWeeks(game, game.week + 1, disc.releaseWeek, game.year, disc.releaseYear, false);
   int freeSlots = CountFreeMediaSlots(disc);
 
   const PString<32> label = disc.label;
-  if (freeSlots > 0 && FindCompany(game, label) >= 0 && game.company.cash >= kCheapestSlot) {
+  if (freeSlots > 0 && LoadCompanyNamed(game, label.str()) != kNoRecord && game.company.cash >= kCheapestSlot) {
     BuyTelevisionSlot(game);
     --freeSlots;
   }

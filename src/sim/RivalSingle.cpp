@@ -8,6 +8,7 @@
 #include "data/Game.h"
 #include "gen/Bounds.h"
 #include "gen/PlayerCash.h"
+#include "sim/RecordLookup.h"
 
 namespace gl {
 
@@ -187,24 +188,14 @@ bool ChooseBSides(Game& game, std::vector<SongRecord>& songs, const std::string&
   return true;
 }
 
-long FindCompany(Game& game, const PString<32>& name) {
-  auto& companies = game.files.company;
-  companies.seek(0);
-  for (long record = 0; !companies.eof(); ++record) {
-    companies.read(game.company);
-    if (game.company.name == name) return record;
-  }
-  return -1;
-}
-
 }  // namespace
 
 void ReleaseRivalSingle(Game& game) {
   BandRecord& band = game.band;
   const PString<32> bandName = band.name;
   const PString<32> labelName = band.label;
-  const long labelRecord = FindCompany(game, labelName);
-  if (labelRecord < 0) return;
+  const long labelRecord = LoadCompanyNamed(game, labelName.str());
+  if (labelRecord == kNoRecord) return;
 
   // Everything is worked out on copies first; the files change only once
   // the single is sure to come out.

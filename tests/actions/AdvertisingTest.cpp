@@ -6,6 +6,7 @@
 #include <string>
 
 #include "PromotionWorld.h"
+#include "support/ScreenText.h"
 #include "support/TempDir.h"
 
 namespace gl::test {
@@ -56,13 +57,13 @@ TEST(AdCampaignTest, ThreeSizesOfCampaign) {
     CampaignCase shown([](PromotionWorld& w) { w.disc().hype = 80; });
     Choose(shown.console, c.item);
     EXPECT_THROW(AdvertisingOptions(shown.game), OutOfKeys);
-    EXPECT_TRUE(ShowsAt(shown.console, 8, 2, "AD CAMPAIGN"));
-    EXPECT_TRUE(ShowsAt(shown.console, 7, 4, c.heading));
-    EXPECT_TRUE(ShowsAt(shown.console, 7, 6, c.tvLine));
-    EXPECT_TRUE(ShowsAt(shown.console, 7, 7, c.magazineLine));
-    EXPECT_TRUE(ShowsAt(shown.console, 7, 8, c.radioLine));
-    EXPECT_TRUE(ShowsAt(shown.console, 7, 10, c.totalLine));
-    EXPECT_TRUE(ShowsAt(shown.console, 7, 12, "Do you wish to launch this ad campaign? (Y/N) : "));
+    EXPECT_EQ(ScreenText(shown.console, 2, 8, 18), "AD CAMPAIGN");
+    EXPECT_EQ(ScreenText(shown.console, 4, 7, 69), c.heading);
+    EXPECT_EQ(ScreenText(shown.console, 6, 7, 69), c.tvLine);
+    EXPECT_EQ(ScreenText(shown.console, 7, 7, 69), c.magazineLine);
+    EXPECT_EQ(ScreenText(shown.console, 8, 7, 69), c.radioLine);
+    EXPECT_EQ(ScreenText(shown.console, 10, 7, 69), c.totalLine);
+    EXPECT_EQ(ScreenText(shown.console, 12, 7, 54), "Do you wish to launch this ad campaign? (Y/N) :");
 
     CampaignCase bought([](PromotionWorld& w) {
       w.disc().hype = 80;
@@ -117,7 +118,7 @@ TEST(AdvertisingOptionsTest, CampaignRefused) {
     Choose(refused.console, 4);
     AdvertisingOptions(refused.game);
     EXPECT_EQ(refused.console.keysLeft(), 0u) << c.what;
-    EXPECT_TRUE(ShowsAt(refused.console, 8, 2, "ADVERTISING OPTIONS")) << c.what;
+    EXPECT_EQ(ScreenText(refused.console, 2, 8, 26), "ADVERTISING OPTIONS") << c.what;
     EXPECT_EQ(refused.disc(), refused.fixture.disc()) << c.what;
     EXPECT_EQ(refused.band(), refused.fixture.band()) << c.what;
     EXPECT_EQ(refused.label().cash, 1000000) << c.what;

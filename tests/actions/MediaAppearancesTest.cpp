@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PromotionWorld.h"
+#include "support/ScreenText.h"
 #include "support/TempDir.h"
 
 namespace gl::test {
@@ -48,33 +49,33 @@ TEST(OutletOffersTest, ListsTheOutletsInterestedInTheBand) {
   Choose(shows.console, 6);
   OutletOffers(shows.game, OutletMode::Shows);
   MemoryConsole& console = shows.console;
-  EXPECT_TRUE(ShowsAt(console, 7, 4, "The following shows are interested in featuring Copper Kettle :-"));
-  EXPECT_TRUE(ShowsAt(console, 9, 6, "Show Name"));
-  EXPECT_TRUE(ShowsAt(console, 41, 6, "Show Type"));
-  EXPECT_TRUE(ShowsAt(console, 53, 6, "Show Quality"));
-  EXPECT_TRUE(ShowsAt(console, 9, 8, " - Kettle Hour "));
-  EXPECT_TRUE(ShowsAt(console, 41, 8, "TV "));
-  EXPECT_TRUE(ShowsAt(console, 53, 8, "20 "));
-  EXPECT_TRUE(ShowsAt(console, 9, 9, " - Wireless Nine "));
-  EXPECT_TRUE(ShowsAt(console, 41, 9, "Radio "));
-  EXPECT_TRUE(ShowsAt(console, 9, 10, " - Tall Tower "));
-  EXPECT_TRUE(ShowsAt(console, 9, 11, " - NEXT PAGE"));
-  EXPECT_TRUE(ShowsAt(console, 9, 12, " - PREVIOUS PAGE"));
-  EXPECT_TRUE(ShowsAt(console, 9, 13, " - EXIT "));
+  EXPECT_EQ(ScreenText(console, 4, 7), "The following shows are interested in featuring Copper Kettle :-");
+  EXPECT_EQ(ScreenText(console, 6, 9, 17), "Show Name");
+  EXPECT_EQ(ScreenText(console, 6, 41, 49), "Show Type");
+  EXPECT_EQ(ScreenText(console, 6, 53, 64), "Show Quality");
+  EXPECT_EQ(ScreenText(console, 8, 9, 23), " - Kettle Hour");
+  EXPECT_EQ(ScreenText(console, 8, 41, 43), "TV");
+  EXPECT_EQ(ScreenText(console, 8, 53, 55), "20");
+  EXPECT_EQ(ScreenText(console, 9, 9, 25), " - Wireless Nine");
+  EXPECT_EQ(ScreenText(console, 9, 41, 46), "Radio");
+  EXPECT_EQ(ScreenText(console, 10, 9, 22), " - Tall Tower");
+  EXPECT_EQ(ScreenText(console, 11, 9, 20), " - NEXT PAGE");
+  EXPECT_EQ(ScreenText(console, 12, 9), " - PREVIOUS PAGE");
+  EXPECT_EQ(ScreenText(console, 13, 9), " - EXIT");
 
   AppearanceCase publications;
   Choose(publications.console, 4);
   OutletOffers(publications.game, OutletMode::Publications);
-  EXPECT_TRUE(ShowsAt(publications.console, 7, 4, "The following publications are interested in featuring"));
-  EXPECT_TRUE(ShowsAt(publications.console, 9, 8, " - Spoon Weekly "));
-  EXPECT_TRUE(ShowsAt(publications.console, 9, 9, " - NEXT PAGE"));
+  EXPECT_EQ(ScreenText(publications.console, 4, 7, 60), "The following publications are interested in featuring");
+  EXPECT_EQ(ScreenText(publications.console, 8, 9, 24), " - Spoon Weekly");
+  EXPECT_EQ(ScreenText(publications.console, 9, 9, 20), " - NEXT PAGE");
 }
 
 TEST(OutletOffersTest, AnOutletUsedOnceIsNoLongerListed) {
   AppearanceCase used([](PromotionWorld& w) { w.disc().mediaAppearances[0] = "Kettle Hour"; });
   Choose(used.console, 5);
   OutletOffers(used.game, OutletMode::Shows);
-  EXPECT_TRUE(ShowsAt(used.console, 9, 8, " - Wireless Nine "));
+  EXPECT_EQ(ScreenText(used.console, 8, 9, 25), " - Wireless Nine");
 
   // Booked from the list itself: the list drawn again leaves it out.
   AppearanceCase booked;
@@ -83,7 +84,7 @@ TEST(OutletOffersTest, AnOutletUsedOnceIsNoLongerListed) {
   booked.console.enter();  // week 31
   booked.console.enter();  // of 2002
   booked.offers(OutletMode::Shows);
-  EXPECT_TRUE(ShowsAt(booked.console, 9, 8, " - Wireless Nine "));
+  EXPECT_EQ(ScreenText(booked.console, 8, 9, 25), " - Wireless Nine");
   EXPECT_EQ(booked.disc().mediaAppearances[0], "Kettle Hour");
 }
 
@@ -94,7 +95,7 @@ TEST(OutletOffersTest, ReturnsWhenNothingCanBeListed) {
   });
   unknown.console.key('x');
   OutletOffers(unknown.game, OutletMode::Shows);
-  EXPECT_TRUE(ShowsAt(unknown.console, 7, 4, "There are no shows interested in featuring Copper Kettle"));
+  EXPECT_EQ(ScreenText(unknown.console, 4, 7), "There are no shows interested in featuring Copper Kettle");
   EXPECT_EQ(unknown.console.keysLeft(), 0u);
 
   // Seven media slots used: back at once, without a word or a key.
@@ -102,7 +103,7 @@ TEST(OutletOffersTest, ReturnsWhenNothingCanBeListed) {
     for (auto& slot : w.disc().mediaAppearances) slot = "Old News";
   });
   OutletOffers(full.game, OutletMode::Shows);
-  EXPECT_TRUE(ShowsAt(full.console, 7, 4, std::string(20, ' ')));
+  EXPECT_EQ(ScreenText(full.console, 4, 1, 80), "");
 }
 
 // 23 interested outlets make three pages of 10, 10 and 3; next page on the
@@ -133,8 +134,8 @@ TEST(OutletOffersTest, PagesOfTen) {
     std::string keys;
     for (int item : c.choices) keys += std::to_string(item) + " ";
     SCOPED_TRACE("choices " + keys);
-    EXPECT_TRUE(ShowsAt(paged.console, 9, 8, std::string(" - ") + c.firstListed));
-    EXPECT_TRUE(ShowsAt(paged.console, 9, 8 + c.lines, " - NEXT PAGE"));
+    EXPECT_EQ(ScreenText(paged.console, 8, 9, 40), std::string(" - ") + c.firstListed);
+    EXPECT_EQ(ScreenText(paged.console, 8 + c.lines, 9), " - NEXT PAGE");
   }
 }
 
@@ -143,12 +144,11 @@ TEST(AppearOnOutletTest, NoFreeTimeBeforeTheRelease) {
   struct Case {
     OutletMode mode;
     long outlet;
-    const char* line1;
-    const char* line2;
+    const char* message;
   };
   const Case cases[] = {
-      {OutletMode::Shows, 1, "There is no free time in Copper Kettle's schedule to appear on Kettle", "Hour"},
-      {OutletMode::Publications, 4, "There is no free time in Copper Kettle's schedule to appear in Spoon", "Weekly"},
+      {OutletMode::Shows, 1, "There is no free time in Copper Kettle's schedule to appear on Kettle Hour"},
+      {OutletMode::Publications, 4, "There is no free time in Copper Kettle's schedule to appear in Spoon Weekly"},
   };
   for (const Case& c : cases) {
     AppearanceCase soon([](PromotionWorld& w) {
@@ -157,8 +157,7 @@ TEST(AppearOnOutletTest, NoFreeTimeBeforeTheRelease) {
     });
     soon.console.key('x');
     AppearOnOutlet(soon.game, c.outlet, c.mode, 0);
-    EXPECT_TRUE(ShowsAt(soon.console, 7, 4, c.line1));
-    EXPECT_TRUE(ShowsAt(soon.console, 7, 5, c.line2));
+    EXPECT_EQ(ScreenText(soon.console, 4, 7) + " " + ScreenText(soon.console, 5, 7), c.message);
     EXPECT_EQ(soon.console.keysLeft(), 0u);
     EXPECT_TRUE(soon.disc().mediaAppearances[0].empty());
     EXPECT_EQ(soon.band(), soon.fixture.band());
@@ -172,15 +171,15 @@ TEST(AppearOnOutletTest, BooksTheWeekAndPromotes) {
   AppearanceCase asked([](PromotionWorld& w) { w.disc().hype = 95; });
   asked.console.line("y");
   EXPECT_THROW(AppearOnOutlet(asked.game, 5, OutletMode::Shows, 3), OutOfKeys);
-  EXPECT_TRUE(ShowsAt(asked.console, 7, 3, "Appear week 31 of "));
-  EXPECT_TRUE(ShowsAt(asked.console, 55, 8, "Week 40,2002 : Release"));
+  EXPECT_EQ(ScreenText(asked.console, 3, 7, 24), "Appear week 31 of");
+  EXPECT_EQ(ScreenText(asked.console, 8, 55, 76), "Week 40,2002 : Release");
 
   AppearanceCase booked([](PromotionWorld& w) { w.disc().hype = 95; });
   booked.console.line("y");
   booked.console.enter();
   booked.console.enter();
   AppearOnOutlet(booked.game, 5, OutletMode::Shows, 3);
-  EXPECT_TRUE(ShowsAt(booked.console, 7, 3, "Appear week 31 of 2002"));
+  EXPECT_EQ(ScreenText(booked.console, 3, 7), "Appear week 31 of 2002");
   const DiscRecord disc = booked.disc();
   EXPECT_EQ(disc.hype, 100);
   EXPECT_EQ(disc.mediaAppearances[3], "Tall Tower");
@@ -195,7 +194,7 @@ TEST(AppearOnOutletTest, AnythingButYesLeavesEverythingAsItWas) {
     AppearanceCase declined;
     declined.console.line(answer);
     AppearOnOutlet(declined.game, 2, OutletMode::Shows, 0);
-    EXPECT_TRUE(ShowsAt(declined.console, 7, 4, "Appear on Wireless Nine? (Y/N) : ")) << answer;
+    EXPECT_EQ(ScreenText(declined.console, 4, 7, 39), "Appear on Wireless Nine? (Y/N) :") << answer;
     EXPECT_EQ(declined.disc(), declined.fixture.disc()) << answer;
     EXPECT_EQ(declined.band(), declined.fixture.band()) << answer;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PromotionWorld.h"
+#include "support/ScreenText.h"
 #include "support/TempDir.h"
 
 namespace gl::test {
@@ -150,7 +151,7 @@ TEST(PromoteDiscTest, NoForthcomingDiscEndsAfterAKey) {
   fixture.open(world.game, false);
   world.console.key('x');
   PromoteDisc(world.game, ReleaseKind::Album);
-  EXPECT_TRUE(ShowsAt(world.console, 7, 4, "There are no forthcoming Album releases by Copper Kettle"));
+  EXPECT_EQ(ScreenText(world.console, 4, 7), "There are no forthcoming Album releases by Copper Kettle");
   EXPECT_EQ(world.console.keysLeft(), 0u);
 }
 
@@ -162,11 +163,11 @@ TEST(PromoteDiscTest, NamesTheDiscAndOffersTheChoices) {
   Choose(world.console, 4);
   PromoteDisc(world.game, ReleaseKind::Single);
   MemoryConsole& console = world.console;
-  EXPECT_TRUE(ShowsAt(console, 7, 4, "Next Single is Steam Rising released week 40 of 2002"));
-  EXPECT_TRUE(ShowsAt(console, 9, 12, " - MAKE TV/RADIO APPEARANCES"));
-  EXPECT_TRUE(ShowsAt(console, 9, 13, " - APPEAR IN MAGAZINE FEATURE"));
-  EXPECT_TRUE(ShowsAt(console, 9, 14, " - ADVERTISE RELEASE"));
-  EXPECT_TRUE(ShowsAt(console, 9, 15, " - EXIT"));
+  EXPECT_EQ(ScreenText(console, 4, 7), "Next Single is Steam Rising released week 40 of 2002");
+  EXPECT_EQ(ScreenText(console, 12, 9), " - MAKE TV/RADIO APPEARANCES");
+  EXPECT_EQ(ScreenText(console, 13, 9), " - APPEAR IN MAGAZINE FEATURE");
+  EXPECT_EQ(ScreenText(console, 14, 9), " - ADVERTISE RELEASE");
+  EXPECT_EQ(ScreenText(console, 15, 9), " - EXIT");
 }
 
 // The promotion menu leads to the single's and the album's promotion and
@@ -184,9 +185,9 @@ TEST(PromotionOptionsTest, LeadsToEachKindAndBack) {
   Choose(console, 3);  // EXIT
   PromotionOptions(world.game);
   EXPECT_EQ(console.keysLeft(), 0u);
-  EXPECT_TRUE(ShowsAt(console, 8, 2, "PROMOTION OPTIONS"));
-  EXPECT_TRUE(ShowsAt(console, 9, 4, " - PROMOTE SINGLE"));
-  EXPECT_TRUE(ShowsAt(console, 9, 6, " - EXIT"));
+  EXPECT_EQ(ScreenText(console, 2, 8, 24), "PROMOTION OPTIONS");
+  EXPECT_EQ(ScreenText(console, 4, 9, 25), " - PROMOTE SINGLE");
+  EXPECT_EQ(ScreenText(console, 6, 9, 15), " - EXIT");
 }
 
 // The whole road: the single is promoted on a TV show of minimum rating 40

@@ -1,9 +1,6 @@
 #pragma once
 // The player's band with a forthcoming single, for the promotion screens.
-#include <gtest/gtest.h>
-
 #include <string>
-#include <string_view>
 
 #include "support/CareerWorld.h"
 
@@ -66,13 +63,6 @@ struct PromotionWorld {
     if (withDisc) game.files.discs.read(game.disc);
   }
 };
-
-// Whether the screen shows `text` from (column, row) on.
-inline ::testing::AssertionResult ShowsAt(const MemoryConsole& console, int column, int row, std::string_view text) {
-  const std::string shown = console.rowText(row).substr(static_cast<std::size_t>(column - 1), text.size());
-  if (shown == text) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "row " << row << " shows \"" << console.rowText(row) << "\"";
-}
 
 // Moves the menu arrow to item `item` and chooses it.
 inline void Choose(MemoryConsole& console, int item) {
