@@ -82,11 +82,14 @@ TEST_F(ManagerOptionsTest, MenuDependsOnWhetherTheBandIsThePlayers) {
   }
 }
 
-// Until the actions are filled in, every entry comes straight back to the
-// menu; " - EXIT" leaves it.
+// Every entry comes back to the menu (the promotion options once left with
+// their own " - EXIT"); " - EXIT" leaves it.
 TEST_F(ManagerOptionsTest, EveryEntryReturnsToTheMenuUntilExit) {
   open(kPlayerLabel);
-  for (int item = 1; item <= 5; ++item) choose(item);
+  for (int item = 1; item <= 5; ++item) {
+    choose(item);
+    if (item == 4) choose(3);
+  }
   choose(6);
   ManagerOptions(game);
   EXPECT_EQ(console.keysLeft(), 0u);
