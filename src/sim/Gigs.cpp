@@ -213,19 +213,23 @@ void PlanRivalTour(Game& game) {
   const int length = CountFreeWeeks(game, game.week + 1, endWeek, game.year, endYear, true);
   if (length < kShortestTour) return;
 
+  if (const auto area = DrawRivalTourArea(game)) BookTourGigs(game, length, *area);
+}
+
+std::optional<std::string_view> DrawRivalTourArea(Game& game) {
   // The areas in the order of kTourAreas: the UK for a band rated at home,
   // the rest for bands rated ever higher abroad.
   const int uk = game.band.ukRating;
   const int global = game.band.globalRating;
   const std::array<bool, kTourAreas.size()> allowed = {uk > 50, global > 70, global > 75, global > 75, global > 75,
                                                         global > 80};
-  if (std::none_of(allowed.begin(), allowed.end(), [](bool a) { return a; })) return;
+  if (std::none_of(allowed.begin(), allowed.end(), [](bool a) { return a; })) return std::nullopt;
   int area = 0;
   do {
     area = game.Random(kAreaDraw);
     if (area == 0) area = 1;
   } while (!allowed[area - 1]);
-  BookTourGigs(game, length, kTourAreas[area - 1]);
+  return kTourAreas[area - 1];
 }
 
 void BookTourGigs(Game& game, int count, std::string_view region) {

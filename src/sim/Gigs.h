@@ -1,6 +1,7 @@
 #pragma once
 // Gigs and tours of the band in game.band.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace gl {
@@ -14,6 +15,9 @@ void PlayGigs(Game& game);
 // A band of a rival label books a short tour of its own, of the free weeks
 // just ahead, in an area its ratings open to it.
 void PlanRivalTour(Game& game);
+// The area of a rival band's tour, drawn among those its ratings open to
+// it; none when its ratings open none.
+std::optional<std::string_view> DrawRivalTourArea(Game& game);
 // Appends gigs at the first `count` venues of the venues file that suit
 // `region` ("World": any venue), one a week from next week, and books as
 // many weeks "Touring" from next week.
