@@ -79,6 +79,8 @@ StartAnswer AskStart(Game& game, TourPlan& plan) {
   console.writeAt(26, 3, "(week 0 cancels the tour)");
   for (;;) {
     console.writeAt(7, 3, "Week    of ");
+    // The proposed year shows while the week is asked for.
+    console.writeAt(19, 3, std::to_string(plan.startYear));
     std::int8_t week = static_cast<std::int8_t>(plan.startWeek);
     console.gotoXY(12, 3);
     EditShortNumber(console, 2, week);

@@ -184,8 +184,7 @@ TEST_F(TourPlanningTest, DateScreenShowsTheScheduleTheProposalAndTheWayOut) {
 TEST_F(TourPlanningTest, InWeek52TheProposalIsWeek1OfNextYear) {
   open(Venues("UK", 6), {}, 52);
   console.enter();  // length 3
-  console.enter();  // the proposed week
-  arrangeUntilKeysEnd("UK");
+  arrangeUntilKeysEnd("UK");  // waits on the week
   EXPECT_EQ(text(7, 3, 16), "Week 1  of  2003");
 }
 
