@@ -43,7 +43,7 @@ constexpr int kShortestTour = 3;
 // the other five areas, the world tour included.
 constexpr int kAreaDraw = 7;
 
-const std::string kSoloJob = "Solo";
+constexpr std::string_view kSoloJob = "Solo";
 
 // Writes the gig buffer over gig record `record`.
 void WriteGig(Game& game, long record) {
