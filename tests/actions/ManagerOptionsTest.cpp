@@ -120,7 +120,8 @@ TEST_F(ManagerOptionsTest, RestedBandGoesOnToTheTourChoice) {
   open(kPlayerLabel, 35);
   choose(3);
   EXPECT_THROW(ManagerOptions(game), OutOfKeys);
-  EXPECT_EQ(text(6), " - ARRANGE A TOUR");
+  EXPECT_EQ(console.rowText(2).substr(7, 11), "CHOOSE TOUR");
+  EXPECT_EQ(text(7), " - UK TOUR");
   EXPECT_EQ(console.rowText(3).find("demanding"), std::string::npos);
 }
 
