@@ -637,6 +637,28 @@ TEST(SignBandTest, LabelsKeepTheTrueCountOfTheirBands) {
   }
 }
 
+// A label nobody has heard of yet can still sign a band as unknown as
+// itself: its reputation gain is worked out without dividing by zero.
+TEST(SignBandTest, LabelWithoutReputationSigns) {
+  TempDir dir;
+  CareerGame world;
+  MarketFixture fixture;
+  CompanyRecord& label = fixture.company(kRival);
+  label.ukReputation = 0;
+  label.globalReputation = 0;
+  fixture.band().ukReputation = 0;
+  fixture.band().globalReputation = 0;
+  fixture.band().offers[0] = MakeOffer(kRival, 150000);
+  fixture.open(world.game);
+  DecideOffers(world.game);
+
+  EXPECT_EQ(BandOnFile(world.game).label, kRival);
+  const CompanyRecord after = *Company(ReadOpenFile(world.game.files.company), kRival);
+  EXPECT_EQ(after.ukReputation, 0);
+  EXPECT_EQ(after.globalReputation, 0);
+  EXPECT_EQ(after.bandsOnLabel, 1);
+}
+
 // --- Rival offers ---------------------------------------------------------
 
 // An interested rival makes an offer one time in five (a draw above 7 of
