@@ -25,7 +25,9 @@ std::int32_t RoundedDemand(std::int32_t demand);
 
 // The band leaves its label (its contract has run out, or the band breaks
 // up): the label counts one band fewer, the band asks its members' terms
-// again, and the news tells everyone. Writes the band back.
+// again, and the news tells everyone. Writes the band back; the artists and
+// company files keep their positions, and game.artist and game.company are
+// left alone, so a pass over either file may call it.
 void EndContract(Game& game);
 // Labels may take an interest in an unsigned band.
 void AttractLabelInterest(Game& game);
