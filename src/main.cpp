@@ -1,13 +1,40 @@
-// Build the real terminal console and run the game. The console is gone
-// (and the terminal restored) before any error is printed.
+// Read the command line and find the folder to play in, both before the
+// terminal is touched; then build the real terminal console and run the
+// game there. The console is gone (and the terminal restored) before any
+// error is printed.
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
 #include "data/IoError.h"
+#include "launch/Options.h"
+#include "launch/WorldLocation.h"
 #include "platform/terminal/TerminalConsole.h"
 #include "shell/Program.h"
 
-int main() {
+namespace {
+
+constexpr int kNoWorldStatus = 1;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const gl::ParsedCommandLine command = gl::ParseCommandLine(argc, argv);
+  if (command.exitNow) {
+    std::cout << command.output;
+    std::cerr << command.error;
+    return command.exitStatus;
+  }
+
+  const gl::WorldLocation world = gl::LocateWorld(gl::SearchFromEnvironment(command.options.dir));
+  std::error_code ec;
+  if (world.folder) std::filesystem::current_path(*world.folder, ec);
+  if (!world.folder || ec) {
+    std::cerr << (world.folder ? "groovelark: cannot enter " + world.folder->string() + ": " + ec.message() + "\n"
+                               : world.problem);
+    return kNoWorldStatus;
+  }
+
   try {
     gl::TerminalConsole console;
     return gl::RunProgram(console);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -47,19 +48,31 @@ std::string ReadFile(const fs::path& p) {
 
 // One private tmux server per test; it is killed when the test ends, so a
 // failing test leaves nothing running.
+// What to start in the pane: the program, its arguments and the folder it
+// starts in (the test's folder unless given).
+struct Launch {
+  std::string program = GROOVELARK_BINARY;
+  std::string arguments;
+  std::optional<fs::path> startIn;
+};
+
 class GamePane {
  public:
-  GamePane(const fs::path& dir, int columns, int rows) : dir_(dir) {
+  GamePane(const fs::path& dir, int columns, int rows, const Launch& launch = {}) : dir_(dir) {
     static int counter = 0;
     socket_ = "gl-smoke-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
     // The wrapper records the game's pid, its exit status and its error
     // output, then keeps the pane open so that the terminal's state after
     // the game can be inspected.
     std::ofstream script(dir / "run.sh");
-    script << "cd " << Quote(dir.string()) << "\n"
-           << "LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c 'echo $$ > pid; exec " << GROOVELARK_BINARY
-           << "' 2> stderr.txt\n"
-           << "echo $? > status.tmp && mv status.tmp status\n"
+    // A home of the test's own, so that no run touches the real one.
+    script << "cd " << Quote(launch.startIn.value_or(dir).string()) << "\n"
+           << "HOME=" << Quote((dir / "home").string()) << " LANG=C.UTF-8 LC_ALL=C.UTF-8 "
+           << "sh -c " << Quote("echo $$ > " + Quote((dir / "pid").string()) + "; exec " + Quote(launch.program) +
+                                 " " + launch.arguments)
+           << " 2> " << Quote((dir / "stderr.txt").string()) << "\n"
+           << "echo $? > " << Quote((dir / "status.tmp").string()) << " && mv " << Quote((dir / "status.tmp").string())
+           << " " << Quote((dir / "status").string()) << "\n"
            << "sleep 60\n";
     script.close();
     Shell("env -u TMUX tmux -L " + socket_ + " -f /dev/null new-session -d -x " + std::to_string(columns) + " -y " +
@@ -151,15 +164,17 @@ TEST_F(TerminalSmoke, TerminationSignalRestoresTheTerminal) {
   EXPECT_EQ(pane.format("#{alternate_on}"), "0\n");
 }
 
-// A new career in an empty folder finds no reference files: the run-time
-// error is reported on the restored terminal and the game ends non-zero.
+// A world file that is not a whole number of records: the run-time error is
+// reported on the restored terminal and the game ends non-zero.
 TEST_F(TerminalSmoke, RuntimeErrorIsReportedAfterTheTerminalIsRestored) {
+  dir.copyWorld();
+  fs::resize_file(dir.path() / "company.gam", fs::file_size(dir.path() / "company.gam") - 1);
   GamePane pane(dir.path(), 80, 25);
   ASSERT_TRUE(pane.waitForText("Press any key")) << pane.screen();
   pane.keys("x");
   ASSERT_TRUE(pane.waitForText("-> - NEW GAME")) << pane.screen();
   pane.keys("Enter");
-  // Answer whatever the new career asks until it needs the world.
+  // Answer whatever the new career asks until it reads the damaged file.
   for (int i = 0; i < 20 && !pane.finished(); ++i) {
     pane.keys("A Enter");
     pane.waitFor([&] { return pane.finished(); }, 200ms);
@@ -168,6 +183,61 @@ TEST_F(TerminalSmoke, RuntimeErrorIsReportedAfterTheTerminalIsRestored) {
   EXPECT_NE(pane.status(), 0);
   EXPECT_EQ(pane.errors().rfind("Runtime error ", 0), 0u) << pane.errors();
   EXPECT_EQ(pane.format("#{alternate_on}"), "0\n");
+}
+
+// A folder with part of a world is explained in plain text before the
+// terminal is touched, and the game ends with status 1.
+TEST_F(TerminalSmoke, MissingWorldIsExplainedBeforeTheTitle) {
+  fs::create_directories(dir.path() / "career");
+  dir.copyWorld();
+  fs::copy_file(dir.path() / "bands.gam", dir.path() / "career" / "bands.gam");
+  Launch launch;
+  launch.arguments = "--dir career";
+  GamePane pane(dir.path(), 80, 25, launch);
+  ASSERT_TRUE(pane.waitFor([&] { return pane.finished(); })) << pane.screen();
+  EXPECT_EQ(pane.status(), 1);
+  EXPECT_NE(pane.errors().find("missing from"), std::string::npos) << pane.errors();
+  EXPECT_NE(pane.errors().find("artists.gam"), std::string::npos) << pane.errors();
+  EXPECT_EQ(pane.screen().find("Press any key"), std::string::npos);
+  EXPECT_EQ(fs::directory_iterator(dir.path() / "career")->path().filename(), "bands.gam");
+}
+
+// The installed game, started from the root folder, finds its world, fills
+// the player's own folder with it and plays a new career there.
+TEST_F(TerminalSmoke, InstalledGamePlaysFromAnyFolder) {
+  const fs::path prefix = dir.path() / "prefix";
+  ASSERT_EQ(std::system(("cmake --install " + Quote(GROOVELARK_BUILD_DIR) + " --prefix " + Quote(prefix.string()) +
+                         " > " + Quote((dir.path() / "install.log").string()) + " 2>&1")
+                            .c_str()),
+            0)
+      << ReadFile(dir.path() / "install.log");
+  for (const char* installed : {"bin/groovelark", "bin/gamtool", "share/groovelark/bands.gam",
+                                "share/groovelark/surname.gam", "share/man/man6/groovelark.6",
+                                "share/man/man1/gamtool.1"})
+    EXPECT_TRUE(fs::exists(prefix / installed)) << installed;
+
+  Launch launch;
+  launch.program = (prefix / "bin" / "groovelark").string();
+  launch.startIn = "/";
+  GamePane pane(dir.path(), 80, 25, launch);
+  ASSERT_TRUE(pane.waitForText("Press any key")) << pane.screen() << pane.errors();
+  pane.keys("x");
+  ASSERT_TRUE(pane.waitForText("-> - NEW GAME")) << pane.screen();
+  pane.keys("Enter");
+  ASSERT_TRUE(pane.waitForText("first name")) << pane.screen();
+  pane.keys("Ada Enter Quill Enter 'Harbour Tapes' Enter");
+  ASSERT_TRUE(pane.waitForText("password")) << pane.screen();
+  pane.keys("abc Enter");
+  ASSERT_TRUE(pane.waitForText("Re-enter")) << pane.screen();
+  pane.keys("abc Enter");
+  ASSERT_TRUE(pane.waitForText("correct?")) << pane.screen();
+  pane.keys("BSpace y Enter");
+  ASSERT_TRUE(pane.waitFor([&] { return pane.screen().find("MAIN MENU") != std::string::npos; }, 30s))
+      << pane.screen();
+  const fs::path home = dir.path() / "home" / ".local" / "share" / "groovelark";
+  EXPECT_TRUE(fs::exists(home / "bands.gam"));
+  EXPECT_TRUE(fs::exists(home / "player.wrk"));
+  EXPECT_TRUE(fs::exists(home / "bands.wrk"));
 }
 
 }  // namespace
