@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/Game.h"
 #include "sim/Bounds.h"
 #include "sim/PlayerCash.h"
+#include "sim/RecordLookup.h"
 #include "sim/ReputationSpread.h"
 #include "ui/Frame.h"
 #include "ui/News.h"
@@ -31,18 +33,6 @@ struct Pronouns {
   std::string lower;
 };
 
-// The first company of this name, read into game.company (the company file
-// is then one record past it); false when there is none.
-bool FindCompany(Game& game, std::string_view name) {
-  auto& companies = game.files.company;
-  companies.seek(0);
-  while (!companies.eof()) {
-    companies.read(game.company);
-    if (game.company.name == name) return true;
-  }
-  return false;
-}
-
 // A label that prefers the band's style, or any style, may court it by
 // chance; so may only a rival label.
 bool LikesBandsStyle(const CompanyRecord& company, const BandRecord& band) {
@@ -55,14 +45,15 @@ bool LikesBandsStyle(const CompanyRecord& company, const BandRecord& band) {
 // label in the buffer can still write it back.
 void TakeBandOffLabel(Game& game, std::string_view label) {
   auto& companies = game.files.company;
+  auto& index = game.indexes.companiesByName;
   const long saved = companies.position();
-  CompanyRecord company;
-  companies.seek(0);
-  while (!companies.eof()) {
+  const std::vector<long> records = index.find(companies, std::string(label));
+  for (const long record : records) {
+    CompanyRecord company;
+    companies.seek(record);
     companies.read(company);
-    if (!(company.name == label)) continue;
     company.bandsOnLabel = SaturateInt8(std::max(0, company.bandsOnLabel - 1));
-    companies.writeBack(company);
+    index.write(companies, record, company);
   }
   companies.seek(saved);
 }
@@ -178,7 +169,7 @@ void DecideOffers(Game& game) {
   for (int j = 0; j < static_cast<int>(band.offers.size()); ++j) {
     Offer& offer = band.offers[j];
     if (offer.company.empty()) continue;
-    if (FindCompany(game, offer.company.str()) && game.company.preferredStyle == band.style) {
+    if (LoadCompanyNamed(game, offer.company.str()) != kNoRecord && game.company.preferredStyle == band.style) {
       offer.amount = SaturateInt32(Wide{offer.amount} * 11 / 10);
     }
     if (best < 0 || offer.amount > band.offers[best].amount) best = j;
@@ -197,7 +188,7 @@ void DecideOffers(Game& game) {
   const int minRoyalties = band.royalties - cut;
 
   const Offer offer = band.offers[best];
-  if (FindCompany(game, offer.company.str())) {
+  if (LoadCompanyNamed(game, offer.company.str()) != kNoRecord) {
     const CompanyRecord& label = game.company;
     const LabelStanding standing = EffectiveReputation(game);
     // The directors count the fee this offer would have them pay.
@@ -245,7 +236,7 @@ void MakeRivalOffers(Game& game) {
   for (std::size_t j = 0; j < game.band.interestedCompanies.size(); ++j) {
     const BandRecord& band = game.band;
     const PString<32> interested = band.interestedCompanies[j];
-    if (interested.empty() || !FindCompany(game, interested.str())) continue;
+    if (interested.empty() || LoadCompanyNamed(game, interested.str()) == kNoRecord) continue;
     const CompanyRecord& company = game.company;
     const bool offered = std::any_of(band.offers.begin(), band.offers.end(),
                                      [&](const Offer& offer) { return offer.company == company.name; });
@@ -312,8 +303,7 @@ void SignBand(Game& game) {
   }
 
   ClearOffers(game);
-  companies.seek(labelRecord);
-  companies.write(label);
+  game.indexes.companiesByName.write(companies, labelRecord, label);
   SyncPlayerCash(game, label);
   game.files.bands.writeBack(band);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/CareerWorld.h"
+#include "support/ScreenText.h"
 #include "support/TempDir.h"
 
 namespace gl::test {
@@ -50,10 +51,6 @@ struct OfferFixture {
     game.files.bands.read(game.band);
   }
 };
-
-std::string At(const MemoryConsole& console, int column, int row, std::size_t length) {
-  return console.rowText(row).substr(static_cast<std::size_t>(column - 1), length);
-}
 
 // Replaces the proposal shown in a field by `text` and confirms it.
 void Retype(MemoryConsole& console, std::size_t shownLength, const std::string& text) {
@@ -101,7 +98,7 @@ TEST(OfferContractTest, RefusalsInTheirOrder) {
     OfferContract(world.game, c.mode);
 
     EXPECT_EQ(world.console.keysLeft(), 0u) << c.what;
-    EXPECT_EQ(At(world.console, 20, 15, c.text.size() + 1), c.text + " ") << c.what;
+    EXPECT_EQ(ScreenText(world.console, 15, 20, 80), c.text) << c.what;
     EXPECT_EQ(world.console.rowText(2).find("OFFER CONTRACT"), std::string::npos) << c.what << ": cleared";
     EXPECT_EQ(ReadOpenFile(world.game.files.bands), fixture.contents.bands) << c.what;
   }
@@ -123,16 +120,16 @@ TEST(OfferContractTest, ApproachFilesTheTypedOffer) {
   OfferContract(world.game, OfferMode::Approach);
   ASSERT_EQ(console.keysLeft(), 0u);
 
-  EXPECT_EQ(At(console, 8, 2, 14), "OFFER CONTRACT");
-  EXPECT_EQ(At(console, 7, 4, 14), "Copper Kettle ");
-  EXPECT_EQ(At(console, 7, 6, 25), "Contract Demand : 123456 ");
-  EXPECT_EQ(At(console, 7, 7, 24), "Signing Fee     : 23456 ");
-  EXPECT_EQ(At(console, 7, 8, 21), "Royalty rate    : 17 ");
-  for (int row : {6, 7, 8}) EXPECT_EQ(At(console, 39, row, 9), "OFFER :- ") << row;
-  EXPECT_EQ(At(console, 48, 6, 7), "150000 ");
-  EXPECT_EQ(At(console, 48, 7, 6), "23456 ");
-  EXPECT_EQ(At(console, 48, 8, 3), "20 ");
-  EXPECT_EQ(At(console, 7, 9, 23), "Contract Length 4 Years");
+  EXPECT_EQ(ScreenText(console, 2, 8, 21), "OFFER CONTRACT");
+  EXPECT_EQ(ScreenText(console, 4, 7, 38), "Copper Kettle");
+  EXPECT_EQ(ScreenText(console, 6, 7, 38), "Contract Demand : 123456");
+  EXPECT_EQ(ScreenText(console, 7, 7, 38), "Signing Fee     : 23456");
+  EXPECT_EQ(ScreenText(console, 8, 7, 38), "Royalty rate    : 17");
+  for (int row : {6, 7, 8}) EXPECT_EQ(ScreenText(console, row, 39, 47), "OFFER :-") << row;
+  EXPECT_EQ(ScreenText(console, 6, 48, 59), "150000");
+  EXPECT_EQ(ScreenText(console, 7, 48, 59), "23456");
+  EXPECT_EQ(ScreenText(console, 8, 48, 59), "20");
+  EXPECT_EQ(ScreenText(console, 9, 7, 38), "Contract Length 4 Years");
 
   std::vector<BandRecord> expected = fixture.contents.bands;
   Offer& offer = expected[1].offers[1];
@@ -200,8 +197,7 @@ TEST(OfferContractTest, NewContractValuesTheMembersAfresh) {
     OfferContract(world.game, OfferMode::NewContract);
 
     const std::string what = c.withMembers ? "three members" : "no members";
-    const std::string shown = "Contract Demand : " + std::to_string(c.amount) + " ";
-    EXPECT_EQ(At(world.console, 7, 6, shown.size()), shown) << what;
+    EXPECT_EQ(ScreenText(world.console, 6, 7, 38), "Contract Demand : " + std::to_string(c.amount)) << what;
     const Offer offer = ReadOpenFile(world.game.files.bands)[1].offers[1];
     EXPECT_EQ(offer.company, kPlayer) << what;
     EXPECT_EQ(offer.amount, c.amount) << what;

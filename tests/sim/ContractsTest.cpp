@@ -9,6 +9,7 @@
 #include "actions/ContractOffer.h"
 #include "sim/WeekEngine.h"
 #include "support/CareerWorld.h"
+#include "support/ScreenText.h"
 #include "support/TempDir.h"
 #include "ui/Frame.h"
 
@@ -20,21 +21,6 @@ constexpr const char* kSecond = "Second Spin";
 constexpr const char* kPlayer = "Player Records";
 
 std::string Pounds(long long amount) { return PoundSign + std::to_string(amount); }
-
-// The text of rows `from`..`to` as one paragraph: each row trimmed, joined
-// by single spaces (undoing the word wrap).
-std::string ScreenText(const MemoryConsole& console, int from, int to) {
-  std::string text;
-  for (int row = from; row <= to; ++row) {
-    std::string line = console.rowText(row);
-    const auto first = line.find_first_not_of(' ');
-    if (first == std::string::npos) continue;
-    line = line.substr(first, line.find_last_not_of(' ') - first + 1);
-    if (!text.empty()) text += ' ';
-    text += line;
-  }
-  return text;
-}
 
 Offer MakeOffer(const std::string& company, std::int32_t amount, std::int32_t fee = 20000,
                 std::int8_t royalties = 15, std::int8_t years = 3) {
@@ -155,12 +141,12 @@ TEST(EndContractTest, BandLeavesItsLabelAndAsksItsMembersTerms) {
     EXPECT_EQ(Company(companies, kSecond)->bandsOnLabel, 5);
 
     EXPECT_EQ(world.console.keysLeft(), 0u);
-    EXPECT_EQ(ScreenText(world.console, 3, 3), "Brass Ladle out of Contract");
+    EXPECT_EQ(Paragraph(world.console, 3, 3), "Brass Ladle out of Contract");
     EXPECT_EQ(world.console.rowText(5).substr(2, 6), "   Bra") << "the first paragraph is indented";
-    EXPECT_EQ(ScreenText(world.console, 5, 7),
+    EXPECT_EQ(Paragraph(world.console, 5, 7),
               "Brass Ladle's contract has now expired, as of this week they will be listening to offers from "
               "other labels.");
-    EXPECT_EQ(ScreenText(world.console, 8, 9),
+    EXPECT_EQ(Paragraph(world.console, 8, 9),
               "They will be expecting to receive offers in the region of " + Pounds(120000));
   }
 }
@@ -206,10 +192,10 @@ TEST(EndContractTest, FirstMemberGivesThePronounAndAnEmptyBandAsksNothing) {
     const BandRecord band = BandOnFile(world.game);
     EXPECT_EQ(band.contractDemand, static_cast<std::int32_t>(20000 * c.members.size())) << what;
     EXPECT_EQ(band.signingFee, c.members.empty() ? 0 : 4000) << what;
-    EXPECT_NE(ScreenText(world.console, 5, 7).find(std::string("as of this week ") + c.lower + " will be"),
+    EXPECT_NE(Paragraph(world.console, 5, 7).find(std::string("as of this week ") + c.lower + " will be"),
               std::string::npos)
         << what;
-    EXPECT_EQ(ScreenText(world.console, 8, 9).rfind(std::string(c.capital) + " will be expecting", 0), 0u)
+    EXPECT_EQ(Paragraph(world.console, 8, 9).rfind(std::string(c.capital) + " will be expecting", 0), 0u)
         << what;
   }
 }
@@ -568,13 +554,13 @@ TEST(DecideOffersTest, PlayerIsToldTheFirstReasonForARejection) {
     DecideOffers(world.game);
 
     EXPECT_EQ(world.console.keysLeft(), 0u) << c.what;
-    EXPECT_EQ(ScreenText(world.console, 3, 3), c.headline) << c.what;
+    EXPECT_EQ(Paragraph(world.console, 3, 3), c.headline) << c.what;
     EXPECT_EQ(world.console.rowText(5).substr(2, 3), "   ") << c.what << ": indented";
     const std::string story = !c.story.empty() ? c.story
                                                : "Copper Kettle have rejected your " + Pounds(50000) +
                                                      " offer as they feel that they should receive at least " +
                                                      Pounds(atLeast);
-    EXPECT_EQ(ScreenText(world.console, 5, 8), story) << c.what;
+    EXPECT_EQ(Paragraph(world.console, 5, 8), story) << c.what;
     EXPECT_EQ(world.console.rowText(24).find("Loading"), std::string::npos) << c.what;
     EXPECT_EQ(BandOnFile(world.game).label, "Unsigned") << c.what;
     EXPECT_EQ(BandOnFile(world.game).offers[0], Offer{}) << c.what;
