@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gen/Valuations.h"
+#include "platform/AnsweringConsole.h"
 #include "shell/NewGamePreparation.h"
 #include "sim/CompanyPass.h"
 #include "sim/StaffContracts.h"
@@ -678,8 +679,10 @@ TEST_F(LabelStaffTest, BestKnownCandidateIsChosenFirstOfEquals) {
 TEST(LabelStaffWorldTest, WageBillsMatchTheirStaffAndRivalDepartmentsGrow) {
   TempDir dir;
   dir.copyWorld();
-  CareerGame world(2002);
-  Game& game = world.game;
+  // A headless console: the two years bring news that nobody reads here.
+  AnsweringConsole console;
+  Rng rng(2002);
+  Game game(console, rng);
   game.player.forename = "Dora";
   game.player.surname = "Quillon";
   game.player.companyName = "Brass Lantern Records";
