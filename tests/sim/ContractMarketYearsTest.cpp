@@ -1,12 +1,14 @@
-// Three years of the shipped world, headless: rival labels sign bands,
-// contracts run out, bands move; every label keeps counting exactly the
-// bands that name it.
+// Three years of the shipped world, headless: rival labels sign bands and
+// contracts run out (and bands retire at the new year); every label keeps
+// counting exactly the bands that name it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "platform/AnsweringConsole.h"
 #include "shell/NewGamePreparation.h"
 #include "sim/WeekEngine.h"
 #include "support/CareerWorld.h"
@@ -18,16 +20,16 @@ namespace {
 TEST(ContractMarketYearsTest, LabelsCountTheirBandsThroughThreeYears) {
   TempDir dir;
   dir.copyWorld();
-  CareerGame world(1966);
-  Game& game = world.game;
+  // A headless console: the years bring news that nobody reads here.
+  AnsweringConsole console;
+  Rng rng(1966);
+  Game game(console, rng);
   game.player.forename = "Nell";
   game.player.surname = "Parsons";
   game.player.companyName = "Lantern Jaw Records";
   game.player.cash = 10000000;
   game.week = 24;
   game.year = 2001;
-  // Every news screen of the run is passed with a key.
-  for (int i = 0; i < 50000; ++i) world.console.key(' ');
   PrepareNewGame(game);
 
   int signings = 0, moves = 0, expiries = 0;

@@ -689,9 +689,6 @@ TEST(LabelStaffWorldTest, WageBillsMatchTheirStaffAndRivalDepartmentsGrow) {
   game.player.cash = 10000000;
   game.week = 24;
   game.year = 2001;
-  // The news of two years (every contract that runs out is announced) is
-  // passed with a key each.
-  for (int i = 0; i < 20000; ++i) world.console.key(' ');
   PrepareNewGame(game);
 
   auto staffOf = [](const CompanyRecord& company) {
