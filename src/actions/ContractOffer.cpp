@@ -1,11 +1,10 @@
 #include "actions/ContractOffer.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 #include <string_view>
 
 #include "data/Game.h"
+#include "gen/Bounds.h"
 #include "gen/Valuations.h"
 #include "ui/Fields.h"
 #include "ui/Screen.h"
@@ -67,10 +66,9 @@ Terms ValueBandAfresh(Game& game) {
   Terms terms;
   // Valued as the game values any band: one with no members on file is one
   // member asking nothing.
-  constexpr long long kMostMoney = std::numeric_limits<std::int32_t>::max();
-  terms.amount = static_cast<std::int32_t>(std::min(demand, kMostMoney));
-  terms.signingFee = static_cast<std::int32_t>(std::min(fees / (members == 0 ? 1 : members), kMostMoney));
-  terms.royalties = static_cast<std::int8_t>(band.ukReputation / 6 + 9);
+  terms.amount = SaturateInt32(demand);
+  terms.signingFee = SaturateInt32(fees / (members == 0 ? 1 : members));
+  terms.royalties = SaturateInt8(band.ukReputation / 6 + 9);
   return terms;
 }
 

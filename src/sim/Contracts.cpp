@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "data/Game.h"
-#include "sim/Bounds.h"
-#include "sim/PlayerCash.h"
+#include "gen/Bounds.h"
+#include "gen/PlayerCash.h"
+#include "gen/ReputationSpread.h"
 #include "sim/RecordLookup.h"
-#include "sim/ReputationSpread.h"
 #include "ui/Frame.h"
 #include "ui/News.h"
 

@@ -83,13 +83,17 @@ TEST_F(ManagerOptionsTest, MenuDependsOnWhetherTheBandIsThePlayers) {
   }
 }
 
-// Every entry comes back to the menu (the contract offer once its four
-// fields are answered); " - EXIT" leaves it.
+// Every entry comes back to the menu (the promotion options once left with
+// their own " - EXIT", the contract offer once its four fields are
+// answered); " - EXIT" leaves it.
 TEST_F(ManagerOptionsTest, EveryEntryReturnsToTheMenuUntilExit) {
   constexpr int kOfferFields = 4;
   WriteTinyReferenceTables();  // the new contract values the members by style
   open(kPlayerLabel);
-  for (int item = 1; item <= 5; ++item) choose(item);
+  for (int item = 1; item <= 5; ++item) {
+    choose(item);
+    if (item == 4) choose(3);
+  }
   for (int field = 0; field < kOfferFields; ++field) console.enter();
   choose(6);
   ManagerOptions(game);
