@@ -9,6 +9,7 @@
 #include "actions/ScheduleScreen.h"
 #include "actions/TourGigs.h"
 #include "data/Game.h"
+#include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/Fields.h"
 #include "ui/Frame.h"
@@ -177,7 +178,7 @@ void ArrangeTour(Game& game, std::string_view area) {
   if (static_cast<int>(suitable.size()) < kShortestTour) {
     console.textColor(kRed);
     console.writeAt(3, 3, "There are not enough venues available in the selected area");
-    console.readKey();
+    WaitForKey(console);
     return;
   }
 

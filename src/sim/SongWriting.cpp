@@ -11,6 +11,7 @@
 #include "gen/TableDraw.h"
 #include "gen/Valuations.h"
 #include "sim/Bounds.h"
+#include "ui/AnyKey.h"
 #include "ui/StatusLine.h"
 
 namespace gl {
@@ -240,7 +241,7 @@ void AnnounceAlbumFinished(Game& game) {
   ShowStatusLine(game);
   console.writeAt(3, 5, game.band.name.str() + " have completed work on their new album");
   console.writeAt(3, 7, "To finalise the release date press any key");
-  console.readKey();
+  WaitForKey(console);
   FinishAlbum(game);
 }
 
