@@ -39,9 +39,11 @@ constexpr int kLargestMove = 4;
 // Rival tours: planned over the six weeks ahead, three weeks at least.
 constexpr int kRivalTourWindow = 6;
 constexpr int kShortestTour = 3;
-// The area draw takes 0 as 1, so the UK comes up twice as often as each of
-// the other five areas, the world tour included.
-constexpr int kAreaDraw = 7;
+// The area draw runs over six numbers and takes 0 as 1: the UK comes up
+// twice as often as each of Europe, Asia and the Americas. The sixth area,
+// the world tour, is never drawn: rival labels keep a touring band to one
+// region, however highly it is rated abroad.
+constexpr int kAreaDraw = 6;
 
 constexpr std::string_view kSoloJob = "Solo";
 
@@ -224,6 +226,8 @@ std::optional<std::string_view> DrawRivalTourArea(Game& game) {
   const std::array<bool, kTourAreas.size()> allowed = {uk > 50, global > 70, global > 75, global > 75, global > 75,
                                                         global > 80};
   if (std::none_of(allowed.begin(), allowed.end(), [](bool a) { return a; })) return std::nullopt;
+  // The draw always ends: a band rated for the world tour, which the draw
+  // cannot reach, is rated for the four areas abroad as well.
   int area = 0;
   do {
     area = game.Random(kAreaDraw);
