@@ -16,6 +16,7 @@
 #include "platform/Rng.h"
 #include "shell/NewGamePreparation.h"
 #include "sim/WeekEngine.h"
+#include "support/NewCareer.h"
 
 namespace fs = std::filesystem;
 
@@ -49,12 +50,7 @@ int main(int argc, char** argv) {
     bench::AnsweringConsole console;
     gl::Rng rng(20010624);
     gl::Game game(console, rng);
-    game.player.forename = "Bench";
-    game.player.surname = "Runner";
-    game.player.companyName = "Stopwatch Records";
-    game.player.cash = 10000000;
-    game.week = 24;
-    game.year = 2001;
+    gl::test::SetUpNewCareerPlayer(game, "Bench", "Runner", "Stopwatch Records");
 
     const auto start = Clock::now();
     gl::PrepareNewGame(game);

@@ -17,12 +17,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "data/IoError.h"
 
 namespace gl {
+
+// A whole file is written under its name plus this and then renamed over
+// the old one; one left behind by an interrupted write is dropped at start.
+inline constexpr std::string_view kStoreScratchSuffix = ".~new";
 
 namespace detail {
 // Whole-file helpers shared by every record type (RecordFile.cpp).
@@ -41,6 +46,7 @@ inline std::uint64_t NextChangeStamp() {
 template <class R>
 class RecordFile {
  public:
+  using Record = R;
   static constexpr std::size_t kRecordSize = R::kSize;
 
   RecordFile() = default;

@@ -4,7 +4,8 @@
 #include <array>
 
 #include "data/Game.h"
-#include "gen/Clamp.h"
+#include "data/GameTerms.h"
+#include "data/Saturate.h"
 #include "gen/StyleTable.h"
 
 namespace gl {
@@ -72,7 +73,7 @@ void ValueMember(Game& game, std::int32_t& demand, std::int32_t& fee) {
 
 void UpdateBandFromMembers(Game& game, Revaluation revaluation) {
   BandRecord& band = game.band;
-  const bool rebuildMoney = band.label == "Unsigned" || revaluation == Revaluation::Force;
+  const bool rebuildMoney = band.label == kUnsigned || revaluation == Revaluation::Force;
   if (rebuildMoney) {
     band.contractDemand = 0;
     band.signingFee = 0;

@@ -5,10 +5,11 @@
 
 #include "data/FileSet.h"
 #include "data/Game.h"
+#include "data/GameTerms.h"
 #include "gen/BandGeneration.h"
 #include "gen/StaffGeneration.h"
 #include "gen/Valuations.h"
-#include "sim/Bounds.h"
+#include "data/Saturate.h"
 #include "sim/ChartFiles.h"
 #include "sim/DiscSales.h"
 #include "sim/WeekEngine.h"
@@ -85,7 +86,7 @@ void AddPlayersLabel(Game& game) {
   label.bandsOnLabel = game.player.startBands;
   label.weeklyWageBill = 0;
   label.cashReserve = label.globalReputation * 25000;
-  label.preferredStyle = "None";
+  label.preferredStyle = kNone;
   for (Department& department : label.departments) {
     department.staffCount[0] = 2;
     department.staffCount[1] = 4;
@@ -194,7 +195,7 @@ void SetUpEveryDisc(Game& game, const std::vector<SongRecord>& songs) {
     if (slots == 0) slots = 1;
     sum += 1;
 
-    const bool single = disc.kind == "Single";
+    const bool single = disc.kind == kSingle;
     bands.seek(0);
     while (!bands.eof()) {
       bands.read(game.band);
@@ -274,9 +275,9 @@ void BuildFirstCharts(Game& game) {
     const DiscRecord& disc = game.disc;
     if (disc.ukSales <= 0 || disc.globalSales <= 0) continue;
     const ChartEntry entry = ChartEntryFor(disc);
-    if (disc.kind == "Single") {
+    if (disc.kind == kSingle) {
       singles.append(entry);
-    } else if (disc.kind == "Album") {
+    } else if (disc.kind == kAlbum) {
       albums.append(entry);
     }
   }

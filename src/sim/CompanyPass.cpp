@@ -1,7 +1,7 @@
 #include "sim/CompanyPass.h"
 
 #include "data/Game.h"
-#include "sim/Bounds.h"
+#include "data/Saturate.h"
 #include "sim/PlayerCash.h"
 
 namespace gl {

@@ -2,7 +2,7 @@
 
 #include "data/Game.h"
 #include "gen/Valuations.h"
-#include "sim/Bounds.h"
+#include "data/Saturate.h"
 
 namespace gl {
 
