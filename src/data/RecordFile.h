@@ -4,8 +4,9 @@
 // empty), seek, read (moves one record on), write (at the position, moves
 // one on; at the end it appends), size, position, eof, close.
 //
-// The records of an open file are kept in memory, so a read or a write costs
-// no system call; the file reaches the disk on flush() and close(). Every
+// The records of an open file are kept in memory, decoded once when first
+// read, so a read or a write costs a copy and no system call; the file
+// reaches the disk on flush() and close(). Every
 // failure throws IoError with the classic run-time error numbers: 2 missing
 // file, 100 read past the end or a damaged file, 101 failed write, 103 file
 // not open.
@@ -72,6 +73,7 @@ class RecordFile {
     if (open_) close();
     path_ = detail::ResolvePath(name_);
     bytes_ = detail::LoadWholeFile(path_, name_, kRecordSize);
+    startHeld(static_cast<std::size_t>(bytes_.size() / kRecordSize));
     stamp_ = detail::NextChangeStamp();
     open_ = true;
     dirty_ = false;
@@ -87,6 +89,7 @@ class RecordFile {
     path_ = detail::ResolvePath(name_);
     detail::CreateEmptyFile(path_, name_);
     bytes_.clear();
+    startHeld(0);
     stamp_ = detail::NextChangeStamp();
     open_ = true;
     dirty_ = false;
@@ -100,16 +103,34 @@ class RecordFile {
   }
 
   void read(R& record) {
-    requireOpen();
-    if (position_ >= size()) throw IoError(kDiskReadError, name_);
-    record.decode(bytes_.data() + position_ * kRecordSize);
+    record = at(position_);
     ++position_;
+  }
+
+  // Record `index` as it stands, without moving the position. The
+  // reference stays good until the file is next written, closed or opened.
+  const R& at(long index) {
+    requireOpen();
+    if (index < 0 || index >= size()) throw IoError(kDiskReadError, name_);
+    const auto i = static_cast<std::size_t>(index);
+    if (state_[i] == Held::BytesOnly) {
+      records_[i].decode(bytes_.data() + i * kRecordSize);
+      state_[i] = Held::Decoded;
+    }
+    return records_[i];
   }
 
   void write(const R& record) {
     requireOpen();
-    if (position_ == size()) bytes_.resize(bytes_.size() + kRecordSize);
-    record.encode(bytes_.data() + position_ * kRecordSize);
+    const auto i = static_cast<std::size_t>(position_);
+    if (position_ == size()) {
+      // The bytes of a new record are made when the file is next stored.
+      bytes_.resize(bytes_.size() + kRecordSize);
+      if (records_.size() <= i) records_.resize(i + 1);
+      state_.push_back(Held::Changed);
+    }
+    records_[i] = record;
+    state_[i] = Held::Changed;
     ++position_;
     dirty_ = true;
     stamp_ = detail::NextChangeStamp();
@@ -118,6 +139,14 @@ class RecordFile {
   // Step back one record and write: the update-in-place of a record just read.
   void writeBack(const R& record) {
     seek(position_ - 1);
+    write(record);
+  }
+
+  // Write `record` as record `index` (an existing one, or the one just past
+  // the end), leaving the position after it: the update of a record whose
+  // place is known, where nothing depends on where the file stood before.
+  void writeAt(long index, const R& record) {
+    seek(index);
     write(record);
   }
 
@@ -134,7 +163,7 @@ class RecordFile {
 
   long size() const {
     requireOpen();
-    return static_cast<long>(bytes_.size() / kRecordSize);
+    return static_cast<long>(state_.size());
   }
   long position() const {
     requireOpen();
@@ -145,6 +174,7 @@ class RecordFile {
   void flush() {
     requireOpen();
     if (dirty_) {
+      encodeChanged();
       detail::StoreWholeFile(path_, name_, bytes_);
       dirty_ = false;
     }
@@ -156,15 +186,43 @@ class RecordFile {
     stamp_ = detail::NextChangeStamp();
     if (dirty_) {
       dirty_ = false;
+      encodeChanged();
       std::vector<std::uint8_t> bytes = std::move(bytes_);
       bytes_ = {};
+      state_.clear();
       detail::StoreWholeFile(path_, name_, bytes);
       return;
     }
     bytes_ = {};
+    state_.clear();
   }
 
  private:
+  // How far each record held in memory has come from the file's bytes:
+  // only the bytes; decoded and equal to its bytes; changed since, its
+  // bytes to be made at the next store. A record is decoded once, when it
+  // is first read, and encoded once per store however often it was
+  // written, so reads and writes of a record in memory cost a copy.
+  enum class Held : std::uint8_t { BytesOnly, Decoded, Changed };
+
+  void startHeld(std::size_t count) {
+    state_.assign(count, Held::BytesOnly);
+    // The decoded records are kept for the next opening; their slots are
+    // only reused, never trusted, until the state says they are decoded.
+    if (records_.size() < count) records_.resize(count);
+  }
+
+  // Bytes for every changed record. Encoding what decoding gave back yields
+  // the same bytes, so an unchanged record keeps its bytes exactly as read
+  // (whatever lay after the text of its short strings).
+  void encodeChanged() {
+    for (std::size_t i = 0; i < state_.size(); ++i) {
+      if (state_[i] != Held::Changed) continue;
+      records_[i].encode(bytes_.data() + i * kRecordSize);
+      state_[i] = Held::Decoded;
+    }
+  }
+
   void requireOpen() const {
     if (!open_) throw IoError(kFileNotOpen, name_);
   }
@@ -172,6 +230,8 @@ class RecordFile {
   std::string name_;
   std::string path_;
   std::vector<std::uint8_t> bytes_;
+  std::vector<R> records_;
+  std::vector<Held> state_;
   long position_ = 0;
   bool open_ = false;
   bool dirty_ = false;

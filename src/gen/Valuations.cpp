@@ -19,14 +19,8 @@ constexpr std::array<std::int32_t, 6> kGradeWage{1500, 1350, 1200, 1100, 980, 60
 // caller in the middle of its own pass over the file is not disturbed.
 template <class R, class Visit>
 void ForEachRecord(RecordFile<R>& file, Visit visit) {
-  const long saved = file.position();
-  file.seek(0);
-  R record;
-  while (!file.eof()) {
-    file.read(record);
-    visit(record);
-  }
-  file.seek(saved);
+  // Looked at in place: neither the file's position nor a buffer changes.
+  for (long i = 0; i < file.size(); ++i) visit(file.at(i));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "data/FileSet.h"
 #include "data/GameTerms.h"

@@ -80,7 +80,7 @@ TEST(BandRecordLayout, FieldsOffersAndScheduleAtTheirOffsets) {
   b.lastSingleYear = 2000;
   b.lastAlbumYear = 1999;
   for (int r = 0; r < 2; ++r)
-    for (int w = 0; w < 52; ++w) b.schedule[r][w] = (r == 0 ? "A" : "B") + std::to_string(w + 1);
+    for (int w = 0; w < 52; ++w) b.schedule[r][w] = std::string(r == 0 ? "A" : "B").append(std::to_string(w + 1));
   b.writingAlbum = 1;
   b.albumSongsWritten = 7;
   b.songwriterCount = -2;
