@@ -104,11 +104,7 @@ void StartNewCareer(Game& game) {
   game.player.startWeek = static_cast<std::int8_t>(game.week);
   game.player.startYear = static_cast<std::int16_t>(game.year);
 
-  console.textColor(kWhite);
-  console.textBackground(kBlue);
-  console.writeAt(37, 24, "Loading...");
-  console.textColor(kRed);
-
+  ShowLoading(console, LoadingBackground::Blue);
   PrepareNewGame(game);
   RunMainMenu(game);
 }

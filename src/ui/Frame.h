@@ -41,8 +41,8 @@ void DrawFrame(Console& console, int left, int top, int right, int bottom, int b
 void WriteWrapped(Console& console, int left, int row, int right, std::string_view text,
                   Indent indent);
 
-// "Loading..." in white at (37,24) on blue or on black; leaves red text on
-// blue.
+// "Loading..." in white at (37,24) on blue or on black, shown on the screen
+// at once (the long work after it reads no key); leaves red text on blue.
 void ShowLoading(Console& console, LoadingBackground background);
 
 }  // namespace gl
