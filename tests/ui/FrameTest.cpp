@@ -183,7 +183,7 @@ TEST(ShowLoading, NoticeOnBlueOrBlackThenRedOnBlue) {
 }
 
 TEST(PoundSign, IsCodePage437Byte156AndJoinsEitherWay) {
-  const std::string before = PoundSign + std::to_string(250000);
+  const std::string before = std::string(PoundSign).append(std::to_string(250000));
   const std::string after = std::string("costs ") + PoundSign;
   EXPECT_EQ(before, "\x9C" "250000");
   EXPECT_EQ(static_cast<std::uint8_t>(after.back()), 156);
