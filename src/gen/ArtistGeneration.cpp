@@ -6,8 +6,8 @@
 
 #include "data/Game.h"
 #include "data/GameTerms.h"
-#include "gen/BandNames.h"
 #include "data/Saturate.h"
+#include "gen/BandNames.h"
 #include "gen/StartingReputation.h"
 #include "gen/StyleTable.h"
 #include "gen/TableDraw.h"

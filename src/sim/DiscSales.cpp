@@ -7,8 +7,8 @@
 
 #include "data/FileSet.h"
 #include "data/Game.h"
-#include "gen/StyleTable.h"
 #include "data/Saturate.h"
+#include "gen/StyleTable.h"
 #include "sim/ChartFiles.h"
 #include "sim/PlayerCash.h"
 #include "sim/ReputationSpread.h"

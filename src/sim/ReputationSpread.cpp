@@ -1,8 +1,8 @@
 #include "sim/ReputationSpread.h"
 
 #include "data/Game.h"
-#include "gen/Valuations.h"
 #include "data/Saturate.h"
+#include "gen/Valuations.h"
 
 namespace gl {
 
