@@ -4,9 +4,9 @@
 // empty), seek, read (moves one record on), write (at the position, moves
 // one on; at the end it appends), size, position, eof, close.
 //
-// The records of an open file are kept in memory, decoded once when first
-// read, so a read or a write costs a copy and no system call; the file
-// reaches the disk on flush() and close(). Every
+// The records of an open file are kept in memory (decoded once looked at in
+// place or written), so a read or a write costs a copy or a decode and no
+// system call; the file reaches the disk on flush() and close(). Every
 // failure throws IoError with the classic run-time error numbers: 2 missing
 // file, 100 read past the end or a damaged file, 101 failed write, 103 file
 // not open.
@@ -103,7 +103,14 @@ class RecordFile {
   }
 
   void read(R& record) {
-    record = at(position_);
+    requireOpen();
+    if (position_ >= size()) throw IoError(kDiskReadError, name_);
+    const auto i = static_cast<std::size_t>(position_);
+    // A record never looked at before is decoded straight into the buffer.
+    if (state_[i] == Held::BytesOnly)
+      record.decode(bytes_.data() + i * kRecordSize);
+    else
+      record = records_[i];
     ++position_;
   }
 
@@ -114,6 +121,7 @@ class RecordFile {
     if (index < 0 || index >= size()) throw IoError(kDiskReadError, name_);
     const auto i = static_cast<std::size_t>(index);
     if (state_[i] == Held::BytesOnly) {
+      if (records_.size() <= i) records_.resize(i + 1);
       records_[i].decode(bytes_.data() + i * kRecordSize);
       state_[i] = Held::Decoded;
     }
@@ -126,9 +134,9 @@ class RecordFile {
     if (position_ == size()) {
       // The bytes of a new record are made when the file is next stored.
       bytes_.resize(bytes_.size() + kRecordSize);
-      if (records_.size() <= i) records_.resize(i + 1);
       state_.push_back(Held::Changed);
     }
+    if (records_.size() <= i) records_.resize(i + 1);
     records_[i] = record;
     state_[i] = Held::Changed;
     ++position_;
@@ -200,16 +208,19 @@ class RecordFile {
  private:
   // How far each record held in memory has come from the file's bytes:
   // only the bytes; decoded and equal to its bytes; changed since, its
-  // bytes to be made at the next store. A record is decoded once, when it
-  // is first read, and encoded once per store however often it was
-  // written, so reads and writes of a record in memory cost a copy.
+  // bytes to be made at the next store. A record is kept decoded once it
+  // has been looked at in place or written, and encoded once per store
+  // however often it was written; a read of a record that is only bytes
+  // decodes it straight into the caller's buffer, which costs no more than
+  // a copy and keeps a one-off pass over a file from building records.
   enum class Held : std::uint8_t { BytesOnly, Decoded, Changed };
 
   void startHeld(std::size_t count) {
     state_.assign(count, Held::BytesOnly);
-    // The decoded records are kept for the next opening; their slots are
-    // only reused, never trusted, until the state says they are decoded.
-    if (records_.size() < count) records_.resize(count);
+    // Room for every record, made only as far as records are used (a file
+    // opened to read one record makes one). Slots left from an earlier
+    // opening are reused, never trusted, until the state says decoded.
+    records_.reserve(count);
   }
 
   // Bytes for every changed record. Encoding what decoding gave back yields
