@@ -264,6 +264,7 @@ void TerminalConsole::drawCell(int column, int row) {
 
 void TerminalConsole::present() {
   if (!active_) return;
+  lastPresent_ = std::chrono::steady_clock::now();
   if (!bigEnough()) {
     showTooSmall();
     return;
@@ -283,7 +284,6 @@ void TerminalConsole::present() {
   }
   move(whereY() - 1, whereX() - 1);
   refresh();
-  lastPresent_ = std::chrono::steady_clock::now();
 }
 
 void TerminalConsole::drainInput() {
