@@ -305,11 +305,19 @@ SavedGameState RestoreSavedGame(Game& game, const SaveStepHook& step) {
 }
 
 void TidyFolderAtStart() {
-  FinishInterruptedSave();
+  // Best effort: what cannot be finished or removed now is met again by the
+  // next load or save, which reports it.
+  try {
+    FinishInterruptedSave();
+  } catch (const IoError&) {
+  }
   std::error_code ec;
   for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (name.ends_with(".wrk" + std::string(kScratchSuffix)) || name.ends_with(kStoreScratchSuffix)) Remove(name);
+    if (name.ends_with(".wrk" + std::string(kScratchSuffix)) || name.ends_with(kStoreScratchSuffix)) {
+      std::error_code ignored;
+      fs::remove(name, ignored);
+    }
   }
 }
 
@@ -328,8 +336,9 @@ void SaveGame(Game& game) {
   console.textBackground(kBlue);
   console.writeAt(3, 3, "Game Saved successfully");
   if (!outcome.unfinished.empty()) {
-    console.writeAt(3, 5, "Putting the save in place stopped at " + outcome.unfinished + ";");
-    console.writeAt(3, 6, "the saved game is whole and is finished the next time it is used.");
+    console.writeAt(3, 5, "Putting the save in place stopped at:");
+    console.writeAt(3, 6, outcome.unfinished.substr(0, kScreenColumns - 4));
+    console.writeAt(3, 7, "The saved game is whole and is finished the next time it is used.");
   }
   console.readKey();
 }
