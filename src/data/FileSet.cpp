@@ -5,14 +5,14 @@ namespace gl {
 // The files that stay open for the whole career, each at its first record.
 void OpenGameFiles(Game& game) {
   game.files.forEach([](auto& file, unsigned uses) {
-    if (uses & kKeptOpen) file.reset();
+    if (uses & kFileKeptOpen) file.reset();
   });
 }
 
 // Close the files kept open, which puts everything written on disk.
 void CloseGameFiles(Game& game) {
   game.files.forEach([](auto& file, unsigned uses) {
-    if (uses & kKeptOpen) file.close();
+    if (uses & kFileKeptOpen) file.close();
   });
 }
 

@@ -25,10 +25,10 @@ namespace gl {
 
 // What a career does with each file of its set.
 enum CareerFileUse : unsigned {
-  kFromWorld = 1u << 0,        // copied from the world's .gam file by new-game preparation
-  kKeptOpen = 1u << 1,         // open for the whole career (OpenGameFiles)
-  kSaved = 1u << 2,            // copied to a .sav file by a save and back by a load
-  kMustHoldRecords = 1u << 3,  // a career cannot be played with it empty
+  kFileFromWorld = 1u << 0,        // copied from the world's .gam file by new-game preparation
+  kFileKeptOpen = 1u << 1,         // open for the whole career (OpenGameFiles)
+  kFileSaved = 1u << 2,            // copied to a .sav file by a save and back by a load
+  kFileMustHoldRecords = 1u << 3,  // a career cannot be played with it empty
 };
 
 // The files of a career, each with its one handle. The ones kept open are
@@ -53,17 +53,17 @@ struct CareerFiles {
   // copies them. visit(file, uses) is called for each.
   template <class Visit>
   void forEach(Visit&& visit) {
-    visit(songs, kFromWorld | kKeptOpen | kSaved);
-    visit(artists, kFromWorld | kKeptOpen | kSaved | kMustHoldRecords);
-    visit(bands, kFromWorld | kKeptOpen | kSaved | kMustHoldRecords);
-    visit(company, kFromWorld | kKeptOpen | kSaved | kMustHoldRecords);
-    visit(discs, kFromWorld | kKeptOpen | kSaved);
-    visit(personnel, kFromWorld | kKeptOpen | kSaved | kMustHoldRecords);
-    visit(singles, kSaved);
-    visit(albums, kSaved);
-    visit(gigs, kKeptOpen | kSaved);
-    visit(venues, kKeptOpen);
-    visit(tv, kKeptOpen);
+    visit(songs, kFileFromWorld | kFileKeptOpen | kFileSaved);
+    visit(artists, kFileFromWorld | kFileKeptOpen | kFileSaved | kFileMustHoldRecords);
+    visit(bands, kFileFromWorld | kFileKeptOpen | kFileSaved | kFileMustHoldRecords);
+    visit(company, kFileFromWorld | kFileKeptOpen | kFileSaved | kFileMustHoldRecords);
+    visit(discs, kFileFromWorld | kFileKeptOpen | kFileSaved);
+    visit(personnel, kFileFromWorld | kFileKeptOpen | kFileSaved | kFileMustHoldRecords);
+    visit(singles, kFileSaved);
+    visit(albums, kFileSaved);
+    visit(gigs, kFileKeptOpen | kFileSaved);
+    visit(venues, kFileKeptOpen);
+    visit(tv, kFileKeptOpen);
     visit(temp, 0u);
   }
 };

@@ -53,7 +53,7 @@ void ChangeEveryRecord(RecordFile<R>& file, R& buffer, Change change) {
 void CopyReferenceFiles(Game& game) {
   game.files.forEach([](auto& file, unsigned uses) {
     using R = typename std::decay_t<decltype(file)>::Record;
-    if ((uses & kFromWorld) == 0) return;
+    if ((uses & kFileFromWorld) == 0) return;
     const std::string& working = file.name();
     CopyRecordFile<R>(working.substr(0, working.rfind('.')) + ".gam", working);
   });

@@ -39,9 +39,9 @@ const std::vector<SavedFile>& SavedFiles() {
     CareerFiles set;
     set.forEach([&](auto& file, unsigned uses) {
       using R = typename std::decay_t<decltype(file)>::Record;
-      if ((uses & kSaved) == 0) return;
+      if ((uses & kFileSaved) == 0) return;
       list.push_back({fs::path(file.name()).stem().string(), R::kSize, &CopyRecordFile<R>,
-                      (uses & kMustHoldRecords) != 0});
+                      (uses & kFileMustHoldRecords) != 0});
     });
     return list;
   }();
