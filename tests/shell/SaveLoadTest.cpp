@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<char>;
 using Snapshot = std::map<std::string, Bytes>;
 
-const std::vector<std::string> kFileSaved = {"songs", "artists", "bands", "company", "discs",
+const std::vector<std::string> kSavedBases = {"songs", "artists", "bands", "company", "discs",
                                          "personnel", "singles", "albums", "gigs"};
 
 Bytes ReadBytes(const std::string& name) {
@@ -76,13 +76,13 @@ void WriteWorkingFiles(int state) {
 
 Snapshot WorkingFiles() {
   Snapshot s;
-  for (const std::string& base : kFileSaved) s[base + ".wrk"] = ReadBytes(base + ".wrk");
+  for (const std::string& base : kSavedBases) s[base + ".wrk"] = ReadBytes(base + ".wrk");
   return s;
 }
 
 Snapshot SaveFiles() {
   Snapshot s;
-  for (const std::string& base : kFileSaved) s[base + ".sav"] = ReadBytes(base + ".sav");
+  for (const std::string& base : kSavedBases) s[base + ".sav"] = ReadBytes(base + ".sav");
   s["save.sav"] = ReadBytes("save.sav");
   return s;
 }
