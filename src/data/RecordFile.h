@@ -115,7 +115,9 @@ class RecordFile {
   }
 
   // Record `index` as it stands, without moving the position. The
-  // reference stays good until the file is next written, closed or opened.
+  // reference stays good until the file is next written, closed or opened
+  // (room for every record is made at opening, so looking at others does
+  // not move it).
   const R& at(long index) {
     requireOpen();
     if (index < 0 || index >= size()) throw IoError(kDiskReadError, name_);
