@@ -3,6 +3,9 @@
 #include <string>
 
 #include "data/Game.h"
+#include "data/GameTerms.h"
+#include "data/ScreenColumns.h"
+#include "data/GameTerms.h"
 #include "screens/BandDetails.h"
 #include "ui/Colours.h"
 #include "ui/Menu.h"
@@ -17,15 +20,15 @@ constexpr long kPageSize = 10;
 // One band's line. Texts longer than their column run on under the next
 // column, which is written over them.
 void WriteBand(Console& console, int row, const BandRecord& band) {
-  console.writeAt(8, row, " - " + band.name.str());
-  console.writeAt(33, row, band.style.str());
-  console.writeAt(40, row, band.label.str());
-  if (band.label == "Unsigned") {
-    console.writeAt(55, row, "None");
-    console.writeAt(65, row, "N/A");
+  console.writeAt(kBandsListNameColumn, row, " - " + band.name.str());
+  console.writeAt(kBandsListStyleColumn, row, band.style.str());
+  console.writeAt(kBandsListLabelColumn, row, band.label.str());
+  if (band.label == kUnsigned) {
+    console.writeAt(kBandsListContractColumn, row, kNone);
+    console.writeAt(kBandsListEndColumn, row, "N/A");
   } else {
-    console.writeAt(55, row, std::to_string(band.contractDemand));
-    console.writeAt(65, row, std::to_string(band.contractEndWeek) + "/" + std::to_string(band.contractEndYear));
+    console.writeAt(kBandsListContractColumn, row, std::to_string(band.contractDemand));
+    console.writeAt(kBandsListEndColumn, row, std::to_string(band.contractEndWeek) + "/" + std::to_string(band.contractEndYear));
   }
 }
 
@@ -39,10 +42,10 @@ void ShowBandsList(Game& game) {
   for (;;) {
     OpenPanelScreen(game, 4, 2, 78, 19, "VIEW BANDS");
     console.writeAt(9, 3, "Name");
-    console.writeAt(33, 3, "Style");
-    console.writeAt(40, 3, "Label");
-    console.writeAt(55, 3, "Contract");
-    console.writeAt(65, 3, "Contract Ends");
+    console.writeAt(kBandsListStyleColumn, 3, "Style");
+    console.writeAt(kBandsListLabelColumn, 3, "Label");
+    console.writeAt(kBandsListContractColumn, 3, "Contract");
+    console.writeAt(kBandsListEndColumn, 3, "Contract Ends");
 
     // The band file is read afresh for every page, so changes made in the
     // band details show when the list comes back.

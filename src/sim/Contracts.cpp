@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/GameTerms.h"
 #include "data/Game.h"
-#include "gen/Bounds.h"
+#include "data/Saturate.h"
 #include "gen/PlayerCash.h"
 #include "gen/ReputationSpread.h"
 #include "sim/RecordLookup.h"
@@ -18,7 +19,6 @@ namespace {
 
 using Wide = long long;
 
-constexpr const char* kUnsigned = "Unsigned";
 constexpr const char* kAnyStyle = "None";
 constexpr const char* kSoloJob = "Solo";
 constexpr const char* kFemale = "Female";

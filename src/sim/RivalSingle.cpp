@@ -6,7 +6,7 @@
 
 #include "actions/Schedule.h"
 #include "data/Game.h"
-#include "gen/Bounds.h"
+#include "data/Saturate.h"
 #include "gen/PlayerCash.h"
 #include "sim/RecordLookup.h"
 

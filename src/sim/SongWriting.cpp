@@ -8,9 +8,9 @@
 #include "actions/ReleaseDate.h"
 #include "actions/Schedule.h"
 #include "data/Game.h"
+#include "data/Saturate.h"
 #include "gen/TableDraw.h"
 #include "gen/Valuations.h"
-#include "sim/Bounds.h"
 #include "ui/AnyKey.h"
 #include "ui/StatusLine.h"
 
