@@ -78,17 +78,19 @@ SingleHistory HistoryOf(Game& game, const PString<32>& title, const PString<32>&
   SingleHistory history;
   bool dated = false;
   auto& discs = game.files.discs;
-  discs.seek(0);
-  while (!discs.eof()) {
-    discs.read(game.disc);
-    if (!(game.disc.leadTrack == title) || !(game.disc.band == band)) continue;
+  // Looked at in place: nothing later in the release reads the disc buffer
+  // before it is given the new single.
+  for (long i = 0; i < discs.size(); ++i) {
+    const DiscRecord& disc = discs.at(i);
+    if (!(disc.leadTrack == title) || !(disc.band == band)) continue;
     ++history.count;
-    if (!dated || game.disc.releaseYear > history.year) {
+    if (!dated || disc.releaseYear > history.year) {
       dated = true;
-      history.week = game.disc.releaseWeek;
-      history.year = game.disc.releaseYear;
+      history.week = disc.releaseWeek;
+      history.year = disc.releaseYear;
     }
   }
+  discs.seek(discs.size());
   return history;
 }
 

@@ -64,14 +64,13 @@ std::string DrawUnusedTitle(Game& game, const std::string& table, const TitleSet
 TitleSet BandSongTitles(Game& game) {
   TitleSet titles;
   auto& songs = game.files.songs;
-  songs.seek(0);
-  SongRecord song;
-  while (!songs.eof()) {
-    songs.read(song);
+  for (long i = 0; i < songs.size(); ++i) {
+    const SongRecord& song = songs.at(i);
     if (std::any_of(song.owners.begin(), song.owners.end(), [&](const PString<32>& o) { return o == game.band.name; })) {
       titles.insert(song.title.str());
     }
   }
+  songs.seek(songs.size());
   return titles;
 }
 
@@ -81,13 +80,12 @@ TitleSet BandSongTitles(Game& game) {
 // that broke up while writing and whose name a new band has taken since.
 long FindAlbumInPreparation(Game& game, DiscRecord& disc) {
   auto& discs = game.files.discs;
-  discs.seek(0);
   long found = -1;
-  DiscRecord candidate;
-  for (long record = 0; !discs.eof(); ++record) {
-    discs.read(candidate);
+  for (long record = 0; record < discs.size(); ++record) {
+    const DiscRecord& candidate = discs.at(record);
     if (candidate.band == game.band.name && candidate.releaseWeek == -1) found = record;
   }
+  discs.seek(discs.size());
   if (found >= 0) {
     discs.seek(found);
     discs.read(disc);
