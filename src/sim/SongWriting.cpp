@@ -158,11 +158,12 @@ void WriteSongs(Game& game) {
 
   const PString<10>* now = ScheduleSlot(game, game.week, game.year);
   if (now != nullptr && *now == kAlbumWeek) {
+    // The members are looked at in place (nothing here writes an artist);
+    // the file is left just past the last one looked at, as a read leaves it.
     auto& artists = game.files.artists;
-    ArtistRecord artist;
     for (long record = 0; record < artists.size(); ++record) {
-      artists.seek(record);
-      artists.read(artist);
+      const ArtistRecord& artist = artists.at(record);
+      artists.seek(record + 1);
       if (!WritesThisWeek(game, artist)) continue;
       WriteAlbumSong(game, artist);
       if (band.albumSongsWritten < kAlbumTracks) continue;
@@ -189,12 +190,11 @@ void WriteSongs(Game& game) {
 void CreateAlbumDisc(Game& game, std::string& albumTitle) {
   TitleSet used;
   auto& discs = game.files.discs;
-  discs.seek(0);
-  DiscRecord disc;
-  while (!discs.eof()) {
-    discs.read(disc);
+  for (long record = 0; record < discs.size(); ++record) {
+    const DiscRecord& disc = discs.at(record);
     if (disc.band == game.band.name) used.insert(disc.title.str());
   }
+  discs.seek(discs.size());
   albumTitle = DrawUnusedTitle(game, "newalbum.gam", used, "New Album");
 
   DiscRecord& album = game.disc;
@@ -220,10 +220,8 @@ void FinishAlbum(Game& game) {
 
   long long sum = 0;
   auto& songs = game.files.songs;
-  songs.seek(0);
-  SongRecord song;
-  while (!songs.eof()) {
-    songs.read(song);
+  for (long record = 0; record < songs.size(); ++record) {
+    const SongRecord& song = songs.at(record);
     for (int slot = 0; slot < 10; ++slot) {
       if (song.usageDisc[slot] == album.title && song.usageKind[slot] == kAlbumTrack &&
           song.usageBand[slot] == game.band.name) {
@@ -232,6 +230,7 @@ void FinishAlbum(Game& game) {
       }
     }
   }
+  songs.seek(songs.size());
   // A damaged track count must not divide by zero; the quality stays 0..100.
   const int tracks = album.trackCount > 0 ? album.trackCount : kAlbumTracks;
   album.quality = static_cast<std::int8_t>(std::clamp<long long>(sum / tracks, 0, kMaxQuality));
