@@ -58,7 +58,7 @@ void TakeBandOffLabel(Game& game, std::string_view label) {
   companies.seek(saved);
 }
 
-std::string Money(Wide amount) { return PoundSign + std::to_string(amount); }
+std::string Money(Wide amount) { return std::string(PoundSign).append(std::to_string(amount)); }
 
 }  // namespace
 
