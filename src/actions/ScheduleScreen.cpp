@@ -4,9 +4,8 @@
 
 #include "data/Game.h"
 #include "ui/Colours.h"
-#include "ui/Frame.h"
 #include "ui/Menu.h"
-#include "ui/StatusLine.h"
+#include "ui/Screen.h"
 
 namespace gl {
 
@@ -44,11 +43,7 @@ void ShowSchedule(Game& game, ScheduleForm form) {
   Console& console = game.console;
   int row = 0;  // 0: this year, 1: next year
   for (;;) {
-    ShowStatusLine(game);
-    DrawFrame(console, 2, 2, 80, 23, kLightGrey, kDarkGrey, Shadow::Drop);
-    console.textColor(kDarkGrey);
-    console.writeAt(8, 2, game.band.name.str() + "'s Schedule");
-    console.textColor(kRed);
+    OpenPanelScreen(game, 2, 2, 80, 23, game.band.name.str() + "'s Schedule");
     WriteWeekLines(game, row);
     console.writeAt(9, 21, row == 0 ? " - NEXT YEAR" : " - PREVIOUS YEAR");
     console.writeAt(9, 22, " - EXIT");

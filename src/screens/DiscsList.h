@@ -1,10 +1,20 @@
 #pragma once
-// The list of every disc of the world, and from it its tracks.
+// The discs of the world or of one band, ten to a page, and from them a
+// disc's track list, put together from the songs that name the disc.
 namespace gl {
 
 struct Game;
 
-// Returns to the main menu on "- EXIT".
+// "- VIEW DISCS": every disc of the discs file. Returns to the main menu on
+// "- EXIT".
 void ShowDiscsList(Game& game);
+
+// The discs of the band in game.band. Returns to the band details on
+// "- EXIT".
+void ShowBandDiscs(Game& game);
+
+// The tracks, figures and label of the disc in game.disc. The caller has
+// drawn the status line.
+void ShowTrackDetails(Game& game);
 
 }  // namespace gl

@@ -113,6 +113,7 @@ TEST_F(BandsListTest, ChoosingABandComesBackToTheSamePage) {
   open(15);
   choose(11);  // page 2
   choose(2);   // Band 12: the details, then this page again
+  choose(6);   // the details' EXIT
   runUntilKeysEnd();
   EXPECT_EQ(line(5), " - Band 11               Rock   Unsigned       None      N/A");
   EXPECT_EQ(line(6), " - Band 12               Rock   Sprocket Music 250012    7/2004");

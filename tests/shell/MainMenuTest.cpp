@@ -103,7 +103,7 @@ TEST_F(MainMenuTest, FinishWeekRedrawsTheMenuWithTheNewWeek) {
 
 // Entries whose screens are not open yet come straight back to the menu.
 TEST_F(MainMenuTest, UnopenedScreensReturnToTheMenu) {
-  for (int entry = 2; entry <= 5; ++entry) {
+  for (int entry : {2, 5}) {
     for (int i = 1; i < entry; ++i) console().down();
     console().enter();
   }
@@ -112,6 +112,30 @@ TEST_F(MainMenuTest, UnopenedScreensReturnToTheMenu) {
   console().line("y");
   RunMainMenu(world.game);
   EXPECT_EQ(console().keysLeft(), 0u);
+}
+
+// The artists and discs lists open from the menu; their "- EXIT" (the third
+// item of an empty list) comes back to it.
+TEST_F(MainMenuTest, ArtistsAndDiscsListsOpenAndComeBack) {
+  struct Case {
+    int entry;
+    const char* title;
+  } cases[] = {{3, "ARTISTS"}, {4, "Disc Details"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    for (int i = 1; i < c.entry; ++i) console().down();
+    console().enter();
+    EXPECT_THROW(RunMainMenu(world.game), OutOfKeys);
+    EXPECT_EQ(console().rowText(2).substr(7, std::string(c.title).size()), c.title);
+
+    for (int i = 1; i < c.entry; ++i) console().down();
+    console().enter();
+    console().down();
+    console().down();
+    console().enter();
+    EXPECT_THROW(RunMainMenu(world.game), OutOfKeys);
+    EXPECT_EQ(console().rowText(2).substr(7, 9), "MAIN MENU");
+  }
 }
 
 // The options screen offers the credits to two names only, spelt exactly.
