@@ -1,0 +1,82 @@
+// Whole careers played by the robot (or the monkey), each in a scratch
+// folder of its own with the compiled world, one line per career. Stops at
+// the first career that fails, with its seed and week, and exits 1.
+//
+//   robot_career [--monkey] [--both] [--years N] [--seed S] [--careers N]
+//                [--seconds T] [world folder]
+// --seed is the first seed; the careers take the seeds that follow. With
+// --seconds, careers keep starting until that much time has passed.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "Headless.h"
+#include "robot/Robot.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+  int years = 30;
+  std::uint32_t seed = 1;
+  int careers = 1;
+  double seconds = 0;
+  bool monkey = false;
+  bool both = false;
+  fs::path world;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--years") && i + 1 < argc) {
+      years = std::max(1, std::atoi(argv[++i]));
+    } else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) {
+      seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+    } else if (!std::strcmp(argv[i], "--careers") && i + 1 < argc) {
+      careers = std::max(1, std::atoi(argv[++i]));
+    } else if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) {
+      seconds = std::atof(argv[++i]);
+    } else if (!std::strcmp(argv[i], "--monkey")) {
+      monkey = true;
+    } else if (!std::strcmp(argv[i], "--both")) {
+      both = true;
+    } else {
+      world = argv[i];
+    }
+  }
+  world = fs::absolute(world.empty() ? fs::absolute(argv[0]).parent_path().parent_path() / "world" : world);
+  if (!fs::exists(world / "bands.gam")) {
+    std::fprintf(stderr, "no compiled world in %s\n", world.string().c_str());
+    return 1;
+  }
+
+  const auto start = bench::Clock::now();
+  int played = 0;
+  long weeks = 0;
+  for (int n = 0;; ++n) {
+    const double elapsed = bench::Millis(bench::Clock::now() - start) / 1000;
+    if (seconds > 0 ? elapsed >= seconds : n >= careers) break;
+    gl::RobotOptions options;
+    options.seed = seed + static_cast<std::uint32_t>(both ? n / 2 : n);
+    options.mode = (monkey || (both && n % 2 == 1)) ? gl::RobotMode::Monkey : gl::RobotMode::Policy;
+    options.years = years;
+    gl::RobotResult result;
+    const auto began = bench::Clock::now();
+    {
+      const bench::ScratchFolder scratch("groovelark-robot");
+      for (const auto& entry : fs::directory_iterator(world))
+        if (entry.path().extension() == ".gam") fs::copy_file(entry.path(), scratch.path() / entry.path().filename());
+      result = gl::PlayRobotCareer(options);
+    }
+    ++played;
+    weeks += result.weeksPlayed;
+    std::printf("%s (%.1f s)\n", gl::DescribeRobotRun(options, result).c_str(),
+                bench::Millis(bench::Clock::now() - began) / 1000);
+    std::fflush(stdout);
+    if (!result.sound) {
+      std::printf("careers %d, weeks %ld, FAILED\n", played, weeks);
+      return 1;
+    }
+  }
+  std::printf("careers %d, weeks %ld, all sound\n", played, weeks);
+  return 0;
+}
