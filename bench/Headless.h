@@ -12,20 +12,13 @@
 #include <vector>
 
 #include "data/RecordFile.h"
-#include "platform/CellConsole.h"
+#include "platform/AnsweringConsole.h"
 
 namespace bench {
 
 using Clock = std::chrono::steady_clock;
 
-// Every news screen and question is answered at once with Enter; a line
-// read is empty.
-class AnsweringConsole : public gl::CellConsole {
- public:
-  void bell() override {}
-  int readKey() override { return gl::kKeyEnter; }
-  std::string readLine(int) override { return {}; }
-};
+using gl::AnsweringConsole;
 
 // A fresh folder under the system's temporary folder, made the current
 // directory while the object lives and removed with everything in it

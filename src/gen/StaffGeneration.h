@@ -31,6 +31,8 @@ void SetStaffPay(Game& game);
 // The person in game.personnel (the personnel file positioned one record past
 // it) leaves their label: the label's department loses its head and the wage
 // leaves its wage bill; the person becomes "Unsigned" with a new asking wage.
+// The label is read afresh from the company file and left in game.company:
+// a caller holding unwritten changes to it writes them first.
 void ReleaseStaffMember(Game& game);
 
 // Weeks from the current date to the end of the contract of the person in

@@ -1,11 +1,247 @@
 #include "sim/SongWriting.h"
 
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "actions/AlbumOrder.h"
+#include "actions/ReleaseDate.h"
+#include "actions/Schedule.h"
+#include "data/Game.h"
+#include "gen/TableDraw.h"
+#include "gen/Valuations.h"
+#include "sim/Bounds.h"
+#include "ui/StatusLine.h"
+
 namespace gl {
 
-// Not simulated yet: no songs are written.
-void WriteSongs(Game&) {}
+namespace {
 
-// Not simulated yet: rival bands do not start albums.
-void StartAlbumWork(Game&) {}
+constexpr int kAlbumTracks = 10;
+// A member writes a song in an album week with chance 85 in 150.
+constexpr int kWritingDraw = 150;
+constexpr int kWritingChance = 85;
+// Below this energy a songwriter does not write.
+constexpr int kWritingEnergy = 35;
+constexpr int kMaxQuality = 100;
+// Random draws of a title before the first title the band has not used is
+// taken instead; a band that has used every title gets a numbered one.
+constexpr int kTitleDraws = 50;
+
+constexpr const char* kAlbumWeek = "Album";
+constexpr const char* kAlbumTrack = "Album Track";
+
+using TitleSet = std::set<std::string>;
+
+// A title of the table the band has not used: drawn at random as long as
+// the draws find one, else the first unused one in the table, else the last
+// drawn title (or `fallback` for an empty table) with the lowest number in
+// brackets that is free, cut so that the number fits the 32 characters.
+std::string DrawUnusedTitle(Game& game, const std::string& table, const TitleSet& used, const std::string& fallback) {
+  RecordFile<TitleRecord> titles(table);
+  titles.reset();
+  std::string base = fallback;
+  TitleRecord record;
+  if (titles.size() > 0) {
+    for (int draw = 0; draw < kTitleDraws; ++draw) {
+      DrawRecord(game, titles, record);
+      if (!used.contains(record.title.str())) return record.title.str();
+    }
+    base = record.title.str();
+    if (FirstRecordWhere(titles, record, [&](const TitleRecord& t) { return !used.contains(t.title.str()); })) {
+      return record.title.str();
+    }
+  }
+  for (int number = 2;; ++number) {
+    const std::string suffix = " (" + std::to_string(number) + ")";
+    const std::string candidate = base.substr(0, PString<32>::kCapacity - suffix.size()) + suffix;
+    if (!used.contains(candidate)) return candidate;
+  }
+}
+
+// Titles of the songs the band owns.
+TitleSet BandSongTitles(Game& game) {
+  TitleSet titles;
+  auto& songs = game.files.songs;
+  songs.seek(0);
+  SongRecord song;
+  while (!songs.eof()) {
+    songs.read(song);
+    if (std::any_of(song.owners.begin(), song.owners.end(), [&](const PString<32>& o) { return o == game.band.name; })) {
+      titles.insert(song.title.str());
+    }
+  }
+  return titles;
+}
+
+// The band's album in preparation (no release week yet) into `disc`; its
+// record, or -1 when there is none.
+long FindAlbumInPreparation(Game& game, DiscRecord& disc) {
+  auto& discs = game.files.discs;
+  discs.seek(0);
+  for (long record = 0; !discs.eof(); ++record) {
+    discs.read(disc);
+    if (disc.band == game.band.name && disc.releaseWeek == -1) return record;
+  }
+  return -1;
+}
+
+// Whether the artist writes a song this week. A band without songwriters
+// writes all together, whoever is tired.
+bool WritesThisWeek(Game& game, const ArtistRecord& artist) {
+  const bool noSongwriters = game.band.songwriterCount == 0;
+  return artist.band == game.band.name && (artist.songwriting > 0 || noSongwriters) &&
+         game.Random(kWritingDraw) < kWritingChance && (artist.energy > kWritingEnergy || noSongwriters);
+}
+
+int DrawNonNegative(Game& game, int range) { return range > 0 ? game.Random(range) : 0; }
+
+// One new song of the album, written by `artist`.
+void WriteAlbumSong(Game& game, const ArtistRecord& artist) {
+  BandRecord& band = game.band;
+  const std::string title = DrawUnusedTitle(game, "newsongs.gam", BandSongTitles(game), "New Song");
+  band.albumSongsWritten = SaturateInt8(band.albumSongsWritten + 1);
+  band.songsInStock = SaturateInt8(band.songsInStock + 1);
+
+  SongRecord song;
+  song.title = title;
+  song.owners[0] = band.name;
+
+  DiscRecord album;
+  std::string albumTitle;
+  if (FindAlbumInPreparation(game, album) >= 0) {
+    albumTitle = album.title.str();
+  } else {
+    CreateAlbumDisc(game, albumTitle);
+  }
+  song.usageDisc[0] = albumTitle;
+  song.usageBand[0] = band.name;
+  song.usageKind[0] = kAlbumTrack;
+
+  int quality = 0;
+  if (band.songwriterCount <= 0) {
+    song.writerSurname = "Unknown";
+    const int best = std::max<int>(band.ability, band.ukRating);
+    quality = best - DrawNonNegative(game, best / 4);
+  } else {
+    song.writerForename = artist.forename;
+    song.writerSurname = artist.surname;
+    quality = DrawNonNegative(game, artist.ability / 4) + (artist.songwriting / 4) * 3;
+  }
+  song.quality = static_cast<std::int8_t>(std::clamp(quality, 0, kMaxQuality));
+  game.files.songs.append(song);
+}
+
+}  // namespace
+
+void StartAlbumWork(Game& game) { BeginAlbumWork(game); }
+
+void WriteSongs(Game& game) {
+  BandRecord& band = game.band;
+  if (band.writingAlbum != 1 || BandNeedsRest(game)) return;
+  auto& bands = game.files.bands;
+  const long bandRecord = bands.position() - 1;
+
+  // The album takes next week whenever that week is free.
+  if (PString<10>* next = ScheduleSlot(game, game.week + 1, game.year); next != nullptr && next->empty()) {
+    *next = kAlbumWeek;
+  }
+
+  const PString<10>* now = ScheduleSlot(game, game.week, game.year);
+  if (now != nullptr && *now == kAlbumWeek) {
+    auto& artists = game.files.artists;
+    ArtistRecord artist;
+    for (long record = 0; record < artists.size(); ++record) {
+      artists.seek(record);
+      artists.read(artist);
+      if (!WritesThisWeek(game, artist)) continue;
+      WriteAlbumSong(game, artist);
+      if (band.albumSongsWritten < kAlbumTracks) continue;
+
+      // The tenth song finishes the album. The player decides on the date
+      // of an album of the player's label; every other band's album (also
+      // one whose band lost its contract while writing) gets its date at
+      // once, so no album is left in preparation for the next to join.
+      band.writingAlbum = 0;
+      if (FindAlbumInPreparation(game, game.disc) < 0) break;  // the song made it: never met
+      bands.seek(bandRecord + 1);
+      if (game.isPlayerLabel(band.label)) {
+        AnnounceAlbumFinished(game);
+      } else {
+        FinishAlbum(game);
+      }
+      break;
+    }
+  }
+  bands.seek(bandRecord);
+  bands.write(band);
+}
+
+void CreateAlbumDisc(Game& game, std::string& albumTitle) {
+  TitleSet used;
+  auto& discs = game.files.discs;
+  discs.seek(0);
+  DiscRecord disc;
+  while (!discs.eof()) {
+    discs.read(disc);
+    if (disc.band == game.band.name) used.insert(disc.title.str());
+  }
+  albumTitle = DrawUnusedTitle(game, "newalbum.gam", used, "New Album");
+
+  DiscRecord& album = game.disc;
+  album = DiscRecord{};
+  album.title = albumTitle;
+  album.leadTrack = albumTitle;
+  album.trackCount = kAlbumTracks;
+  album.releaseWeek = -1;
+  album.releaseYear = 0;
+  album.scheduled = 0;
+  album.label = game.band.label;
+  album.band = game.band.name;
+  album.kind = "Album";
+  discs.append(album);
+}
+
+void FinishAlbum(Game& game) {
+  auto& discs = game.files.discs;
+  auto& bands = game.files.bands;
+  const long discRecord = discs.position() - 1;
+  const long bandRecord = bands.position() - 1;
+  DiscRecord& album = game.disc;
+
+  long long sum = 0;
+  auto& songs = game.files.songs;
+  songs.seek(0);
+  SongRecord song;
+  while (!songs.eof()) {
+    songs.read(song);
+    for (int slot = 0; slot < 10; ++slot) {
+      if (song.usageDisc[slot] == album.title && song.usageKind[slot] == kAlbumTrack &&
+          song.usageBand[slot] == game.band.name) {
+        sum += song.quality;
+        break;
+      }
+    }
+  }
+  // A damaged track count must not divide by zero; the quality stays 0..100.
+  const int tracks = album.trackCount > 0 ? album.trackCount : kAlbumTracks;
+  album.quality = static_cast<std::int8_t>(std::clamp<long long>(sum / tracks, 0, kMaxQuality));
+
+  ChooseReleaseDate(game, ReleaseKind::Album);
+
+  bands.seek(bandRecord);
+  bands.write(game.band);
+  discs.seek(discRecord);
+  discs.write(album);
+}
+
+void AnnounceAlbumFinished(Game& game) {
+  Console& console = game.console;
+  ShowStatusLine(game);
+  console.writeAt(3, 5, game.band.name.str() + " have completed work on their new album");
+  console.writeAt(3, 7, "To finalise the release date press any key");
+  console.readKey();
+  FinishAlbum(game);
+}
 
 }  // namespace gl

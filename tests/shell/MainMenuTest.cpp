@@ -101,26 +101,14 @@ TEST_F(MainMenuTest, FinishWeekRedrawsTheMenuWithTheNewWeek) {
   EXPECT_EQ(console().rowText(12).substr(8, 6), "- EXIT");
 }
 
-// Entries whose screens are not open yet come straight back to the menu.
-TEST_F(MainMenuTest, UnopenedScreensReturnToTheMenu) {
-  for (int entry : {2, 5}) {
-    for (int i = 1; i < entry; ++i) console().down();
-    console().enter();
-  }
-  chooseExit();
-  console().backspace();
-  console().line("y");
-  RunMainMenu(world.game);
-  EXPECT_EQ(console().keysLeft(), 0u);
-}
-
-// The artists and discs lists open from the menu; their "- EXIT" (the third
-// item of an empty list) comes back to it.
-TEST_F(MainMenuTest, ArtistsAndDiscsListsOpenAndComeBack) {
+// The four lists open from the menu; their "- EXIT" (after the lines of the
+// list and its two page items) comes back to it.
+TEST_F(MainMenuTest, ListsOpenAndComeBack) {
   struct Case {
     int entry;
     const char* title;
-  } cases[] = {{3, "ARTISTS"}, {4, "Disc Details"}};
+    int lines;  // lines the fixture's list shows before its page items
+  } cases[] = {{2, "Company Details", 2}, {3, "ARTISTS", 0}, {4, "Disc Details", 0}, {5, "Personnel", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
     for (int i = 1; i < c.entry; ++i) console().down();
@@ -130,8 +118,7 @@ TEST_F(MainMenuTest, ArtistsAndDiscsListsOpenAndComeBack) {
 
     for (int i = 1; i < c.entry; ++i) console().down();
     console().enter();
-    console().down();
-    console().down();
+    for (int i = 0; i < c.lines + 2; ++i) console().down();
     console().enter();
     EXPECT_THROW(RunMainMenu(world.game), OutOfKeys);
     EXPECT_EQ(console().rowText(2).substr(7, 9), "MAIN MENU");

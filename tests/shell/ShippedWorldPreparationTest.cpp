@@ -27,6 +27,9 @@ class ShippedWorldPreparationTest : public ::testing::Test {
     game.player.cash = 10000000;
     game.week = 24;
     game.year = 2001;
+    // The week that preparation plays may bring news of random events; each
+    // is read with a key.
+    world->console.type(std::string(20, ' '));
     PrepareNewGame(game);
   }
   static void TearDownTestSuite() {

@@ -1,6 +1,6 @@
 #pragma once
-// Reading a screen in tests: the text of a stretch of one row, with the
-// trailing spaces dropped, so a layout check is one short comparison.
+// Reading the screen of a test console: a stretch of one row, or a wrapped
+// paragraph as one line, so that a layout check is one short comparison.
 #include <string>
 
 #include "platform/CellConsole.h"
@@ -15,5 +15,10 @@ inline std::string ScreenText(const CellConsole& console, int row, int first, in
   const auto end = s.find_last_not_of(' ');
   return end == std::string::npos ? "" : s.substr(0, end + 1);
 }
+
+// The rows from `first` to `last`, each without its leading and trailing
+// spaces, joined by single spaces; blank rows are skipped. A paragraph that
+// WriteWrapped broke over several rows reads as the text that was written.
+std::string Paragraph(const CellConsole& console, int first, int last);
 
 }  // namespace gl::test
