@@ -6,7 +6,10 @@
 // world's health per year and the career checker's findings at each year's
 // end. Each goal missed is named on a line of its own.
 //
-//   career_bench [--years N] [--seed S] [--every-year] [world folder]
+//   career_bench [--years N] [--seed S] [--every-year] [--keep FOLDER]
+//                [world folder]
+// --keep copies the career's files (working and saved) to FOLDER at the end,
+// for `gamtool verify` or `gamtool dump`.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +50,7 @@ struct Options {
   int years = kGoalYears;
   unsigned long seed = 20010624;
   bool everyYear = false;
+  fs::path keep;
   fs::path world;
 };
 
@@ -57,6 +61,8 @@ Options ReadOptions(int argc, char** argv) {
       options.years = std::max(1, std::atoi(argv[++i]));
     } else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) {
       options.seed = std::strtoul(argv[++i], nullptr, 10);
+    } else if (!std::strcmp(argv[i], "--keep") && i + 1 < argc) {
+      options.keep = fs::absolute(argv[++i]);
     } else if (!std::strcmp(argv[i], "--every-year")) {
       options.everyYear = true;
     } else {
@@ -191,6 +197,11 @@ int main(int argc, char** argv) {
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) {
     std::printf("%-14s %10ju bytes\n", file.filename().string().c_str(), static_cast<std::uintmax_t>(fs::file_size(file)));
+  }
+  if (!options.keep.empty()) {
+    fs::create_directories(options.keep);
+    for (const auto& entry : fs::directory_iterator(scratch.path()))
+      fs::copy_file(entry.path(), options.keep / entry.path().filename(), fs::copy_options::overwrite_existing);
   }
   std::printf("working files %10ju bytes, saved game %10ju bytes\n", FolderBytes(scratch.path(), ".wrk"),
               FolderBytes(scratch.path(), ".sav"));

@@ -22,6 +22,8 @@ namespace {
 constexpr int kTopRating = 100;
 constexpr int kDepartments = 8;
 constexpr int kGrades = 6;
+constexpr std::size_t kSinglesKept = 50;
+constexpr std::size_t kAlbumsKept = 25;
 
 // The activities a week of a band's planner may hold; empty is a free week.
 constexpr std::array<std::string_view, 6> kActivities = {"", "Recording", "Release", "Touring", "Promotion", "Album"};
@@ -125,7 +127,7 @@ void CheckArtists(Report& report, const CareerRecords& c, const std::unordered_s
   }
 }
 
-void CheckDiscs(Report& report, const CareerRecords& c) {
+void CheckDiscs(Report& report, const CareerRecords& c, const std::unordered_set<std::string>& labels) {
   // Song uses by (disc title, band): what a disc's track count counts.
   std::unordered_map<std::string, int> uses;
   for (const SongRecord& song : c.songs)
@@ -137,10 +139,18 @@ void CheckDiscs(Report& report, const CareerRecords& c) {
     const std::string where = Where("discs", i, disc.title.str());
     CheckRange(report, where, "hype", disc.hype, 0, kTopRating);
     CheckRange(report, where, "quality", disc.quality, 0, kTopRating);
+    if (disc.label != "Unsigned" && !labels.count(disc.label.str()))
+      report.add(where, "label ", Quoted(disc.label.str()), " names no company");
+    const auto found = uses.find(disc.title.str() + '\n' + disc.band.str());
+    const int counted = found == uses.end() ? 0 : found->second;
+    if (disc.scheduled == 0 && disc.kind == "Album" && counted > disc.trackCount) {
+      // An album in preparation holds its ten tracks from the start and
+      // fills them as the band writes.
+      report.add(where, std::to_string(counted), " songs are written for an album of ", std::to_string(disc.trackCount),
+                 " tracks");
+    }
     if (disc.scheduled == 1) {
       CheckRange(report, where, "releaseWeek", disc.releaseWeek, 1, 52);
-      const auto found = uses.find(disc.title.str() + '\n' + disc.band.str());
-      const int counted = found == uses.end() ? 0 : found->second;
       if (counted != disc.trackCount)
         report.add(where, "trackCount is ", std::to_string(disc.trackCount), " but ", std::to_string(counted),
                    " song uses name the disc");
@@ -149,6 +159,15 @@ void CheckDiscs(Report& report, const CareerRecords& c) {
 }
 
 void CheckCharts(Report& report, const CareerRecords& c) {
+  // The turn of the year cuts both charts to their length.
+  if (c.week == 1) {
+    if (c.singles.size() > kSinglesKept)
+      report.add("singles: ", std::to_string(c.singles.size()), " entries in the first week of the year, more than ",
+                 std::to_string(kSinglesKept));
+    if (c.albums.size() > kAlbumsKept)
+      report.add("albums: ", std::to_string(c.albums.size()), " entries in the first week of the year, more than ",
+                 std::to_string(kAlbumsKept));
+  }
   std::set<std::pair<std::string, std::string>> discs;
   for (const DiscRecord& disc : c.discs) discs.emplace(disc.title.str(), disc.band.str());
   for (const auto& [file, chart] : {std::pair{"singles", &c.singles}, std::pair{"albums", &c.albums}}) {
@@ -269,6 +288,7 @@ CareerRecords ReadCareer(const fs::path& folder, CareerGeneration which) {
       player.companyName = headers.front().companyName;
       player.cash = headers.front().cash;
       c.player = player;
+      c.week = headers.front().week;
     }
   }
   return c;
@@ -288,6 +308,7 @@ CareerRecords SnapshotCareer(Game& game) {
   c.singles = ReadOpenOrDisk(f.singles);
   c.albums = ReadOpenOrDisk(f.albums);
   c.player = game.player;
+  c.week = game.week;
   return c;
 }
 
@@ -300,7 +321,7 @@ std::vector<std::string> CheckCareer(const CareerRecords& c) {
 
   CheckBands(report, c, labels);
   CheckArtists(report, c, bandNames);
-  CheckDiscs(report, c);
+  CheckDiscs(report, c, labels);
   CheckCharts(report, c);
   CheckGigs(report, c);
   CheckCompanies(report, c);

@@ -3,6 +3,32 @@
 // equals what it counts, every value is in its range, the money agrees and
 // the charts are in order. For tests, the benchmark, the robot player and
 // `gamtool verify`.
+//
+// What is proved, at any moment between two weeks:
+//  - a band's label, a disc's label, a member of staff's company and every
+//    offer name a label or "Unsigned"; an artist's band names a band, "None"
+//    or "Retired"; a chart entry names a disc of that title and band; a gig
+//    names a venue and fits in it; a department's head is staff of that
+//    label in that department;
+//  - a label's bandsOnLabel is the number of bands naming it; a scheduled
+//    disc's trackCount is the number of song uses naming it, and an album in
+//    preparation has no more songs written than its tracks;
+//  - reputations, ratings, abilities and hype stay 0..100, energy at most
+//    100, a band's planner holds only its activities, personnel ids are
+//    their record numbers, and in the first week of a year the charts hold
+//    at most 50 singles and 25 albums;
+//  - the player's cash copy is the label's cash, each label's wage bill is
+//    what its staff and grades cost, and the charts are sorted by sales.
+//
+// What the rules do not promise, and so is not checked:
+//  - a disc's band and a gig's band: a band that retires gives its record to
+//    a new band, and its discs and gigs keep the old name for ever;
+//  - a band's discCount: it is counted once, when a career is prepared, and
+//    no release adds to it;
+//  - the charts' length during the year: they grow with every release and
+//    are cut only at the turn of the year;
+//  - a label's cash: it may run below zero (the board judges that) and is
+//    held at the 32-bit limit at the top.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,6 +62,9 @@ struct CareerRecords {
   std::vector<ChartEntry> singles;
   std::vector<ChartEntry> albums;
   std::optional<PlayerRecord> player;
+  // The week of the year the records stand at; 0 when unknown (working
+  // files read from disk carry no date).
+  int week = 0;
 };
 
 // Which generation of a career folder's files to read.

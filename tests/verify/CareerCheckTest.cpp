@@ -120,6 +120,27 @@ TEST_F(CareerCheckTest, EachKindOfDamageIsNamed) {
              return;
            }
        }, "song uses name the disc"},
+      {"disc on an unknown label", [](CareerRecords& c) { c.discs[0].label = "Ghost Pressings"; },
+       "label \"Ghost Pressings\" names no company"},
+      {"album in preparation overfull", [](CareerRecords& c) {
+         DiscRecord album;
+         album.title = "Eleven Ways Out";
+         album.band = c.bands[0].name;
+         album.label = c.bands[0].label;
+         album.kind = "Album";
+         album.trackCount = 10;
+         c.discs.push_back(album);
+         for (int k = 0; k < 11; ++k) {
+           SongRecord song;
+           song.usageDisc[0] = album.title;
+           song.usageBand[0] = album.band;
+           c.songs.push_back(song);
+         }
+       }, "11 songs are written for an album of 10 tracks"},
+      {"singles chart uncut at the turn of the year", [](CareerRecords& c) {
+         c.week = 1;
+         while (c.singles.size() <= 50) c.singles.push_back(c.singles.back());
+       }, "more than 50"},
       {"head of another label", [](CareerRecords& c) {
          for (CompanyRecord& company : c.companies)
            for (Department& d : company.departments)
