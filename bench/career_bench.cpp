@@ -10,6 +10,8 @@
 //                [world folder]
 // --keep copies the career's files (working and saved) to FOLDER at the end,
 // for `gamtool verify` or `gamtool dump`.
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -77,6 +79,14 @@ Options ReadOptions(int argc, char** argv) {
 
 int missed = 0;
 
+// Processor time of the run, which other programs on the machine do not
+// inflate as they do the wall clock.
+double CpuMillis() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void Goal(bool met, const char* what, double value, double goal) {
   if (met) return;
   ++missed;
@@ -117,28 +127,36 @@ int main(int argc, char** argv) {
     game.year = 2001;
 
     const auto start = Clock::now();
+    const double cpuStart = CpuMillis();
     gl::PrepareNewGame(game);
     const double preparation = Millis(Clock::now() - start);
-    std::printf("preparation %8.2f ms\n", preparation);
+    std::printf("preparation %8.2f ms   (processor %.2f ms)\n", preparation, CpuMillis() - cpuStart);
     Goal(preparation < kPreparationGoal, "preparation", preparation, kPreparationGoal);
 
     std::vector<std::string> bandNames;
     std::vector<std::pair<int, bench::YearHealth>> health;
     double firstSlowest = 0;
     double whole = 0;
+    double wholeCpu = 0;
     for (int year = 1; year <= options.years; ++year) {
       const int from = bench::WeekNumber(game.week, game.year);
       std::vector<double> weeks;
+      std::vector<double> cpuWeeks;
       for (int week = 0; week < kWeeksPerYear; ++week) {
         const auto before = Clock::now();
+        const double cpuBefore = CpuMillis();
         gl::FinishWeek(game, gl::WeekMode::Played);
         weeks.push_back(Millis(Clock::now() - before));
+        cpuWeeks.push_back(CpuMillis() - cpuBefore);
       }
       for (double ms : weeks) whole += ms;
+      for (double ms : cpuWeeks) wholeCpu += ms;
       const bench::Timings t = bench::Summarise(weeks);
+      const bench::Timings cpu = bench::Summarise(cpuWeeks);
       if (year == 1) firstSlowest = t.slowest;
       if (options.everyYear || year == 1 || year == 10 || year == kGoalYears || year == options.years) {
-        std::printf("year %-3d median week %8.2f ms   slowest week %8.2f ms\n", year, t.median, t.slowest);
+        std::printf("year %-3d median week %8.2f ms   slowest week %8.2f ms   (processor %6.2f / %6.2f ms)\n", year,
+                    t.median, t.slowest, cpu.median, cpu.slowest);
         const std::string which = "year " + std::to_string(year);
         Goal(t.median < kMedianWeekGoal, (which + " median week").c_str(), t.median, kMedianWeekGoal);
         Goal(t.slowest < kSlowestWeekGoal, (which + " slowest week").c_str(), t.slowest, kSlowestWeekGoal);
@@ -158,7 +176,8 @@ int main(int argc, char** argv) {
       health.emplace_back(year, bench::MeasureYear(records, game.player.companyName.str(), from,
                                                    bench::WeekNumber(game.week, game.year), bandNames));
     }
-    std::printf("total %d years %10.2f ms, ended in week %d of %d\n", options.years, whole, game.week, game.year);
+    std::printf("total %d years %10.2f ms (processor %.2f ms), ended in week %d of %d\n", options.years, whole,
+                wholeCpu, game.week, game.year);
     if (options.years >= kGoalYears) Goal(whole < kThirtyYearsGoal, "30 years", whole, kThirtyYearsGoal);
     std::printf("career check at every year's end: %d faults\n", faults);
 

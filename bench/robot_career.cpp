@@ -1,9 +1,10 @@
 // Whole careers played by the robot (or the monkey), each in a scratch
 // folder of its own with the compiled world, one line per career. Stops at
-// the first career that fails, with its seed and week, and exits 1.
+// the first career that fails, with its seed and week, and exits 1; with
+// --keep-going it goes on with the next seed and counts the failures.
 //
-//   robot_career [--monkey] [--both] [--years N] [--seed S] [--careers N]
-//                [--seconds T] [world folder]
+//   robot_career [--monkey] [--both] [--keep-going] [--years N] [--seed S]
+//                [--careers N] [--seconds T] [world folder]
 // --seed is the first seed; the careers take the seeds that follow. With
 // --seconds, careers keep starting until that much time has passed.
 #include <chrono>
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
   double seconds = 0;
   bool monkey = false;
   bool both = false;
+  bool keepGoing = false;
+  int failed = 0;
   fs::path world;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--years") && i + 1 < argc) {
@@ -37,6 +40,8 @@ int main(int argc, char** argv) {
       seconds = std::atof(argv[++i]);
     } else if (!std::strcmp(argv[i], "--monkey")) {
       monkey = true;
+    } else if (!std::strcmp(argv[i], "--keep-going")) {
+      keepGoing = true;
     } else if (!std::strcmp(argv[i], "--both")) {
       both = true;
     } else {
@@ -73,10 +78,11 @@ int main(int argc, char** argv) {
                 bench::Millis(bench::Clock::now() - began) / 1000);
     std::fflush(stdout);
     if (!result.sound) {
-      std::printf("careers %d, weeks %ld, FAILED\n", played, weeks);
-      return 1;
+      ++failed;
+      if (!keepGoing) break;
     }
   }
-  std::printf("careers %d, weeks %ld, all sound\n", played, weeks);
-  return 0;
+  std::printf("careers %d, weeks %ld (%.1f years), %d failed\n", played, weeks, static_cast<double>(weeks) / 52,
+              failed);
+  return failed == 0 ? 0 : 1;
 }

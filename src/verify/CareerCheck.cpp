@@ -22,8 +22,6 @@ namespace {
 constexpr int kTopRating = 100;
 constexpr int kDepartments = 8;
 constexpr int kGrades = 6;
-constexpr std::size_t kSinglesKept = 50;
-constexpr std::size_t kAlbumsKept = 25;
 
 // The activities a week of a band's planner may hold; empty is a free week.
 constexpr std::array<std::string_view, 6> kActivities = {"", "Recording", "Release", "Touring", "Promotion", "Album"};
@@ -159,15 +157,6 @@ void CheckDiscs(Report& report, const CareerRecords& c, const std::unordered_set
 }
 
 void CheckCharts(Report& report, const CareerRecords& c) {
-  // The turn of the year cuts both charts to their length.
-  if (c.week == 1) {
-    if (c.singles.size() > kSinglesKept)
-      report.add("singles: ", std::to_string(c.singles.size()), " entries in the first week of the year, more than ",
-                 std::to_string(kSinglesKept));
-    if (c.albums.size() > kAlbumsKept)
-      report.add("albums: ", std::to_string(c.albums.size()), " entries in the first week of the year, more than ",
-                 std::to_string(kAlbumsKept));
-  }
   std::set<std::pair<std::string, std::string>> discs;
   for (const DiscRecord& disc : c.discs) discs.emplace(disc.title.str(), disc.band.str());
   for (const auto& [file, chart] : {std::pair{"singles", &c.singles}, std::pair{"albums", &c.albums}}) {
@@ -288,7 +277,6 @@ CareerRecords ReadCareer(const fs::path& folder, CareerGeneration which) {
       player.companyName = headers.front().companyName;
       player.cash = headers.front().cash;
       c.player = player;
-      c.week = headers.front().week;
     }
   }
   return c;
@@ -308,7 +296,6 @@ CareerRecords SnapshotCareer(Game& game) {
   c.singles = ReadOpenOrDisk(f.singles);
   c.albums = ReadOpenOrDisk(f.albums);
   c.player = game.player;
-  c.week = game.week;
   return c;
 }
 

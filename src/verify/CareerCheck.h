@@ -15,8 +15,7 @@
 //    preparation has no more songs written than its tracks;
 //  - reputations, ratings, abilities and hype stay 0..100, energy at most
 //    100, a band's planner holds only its activities, personnel ids are
-//    their record numbers, and in the first week of a year the charts hold
-//    at most 50 singles and 25 albums;
+//    their record numbers;
 //  - the player's cash copy is the label's cash, each label's wage bill is
 //    what its staff and grades cost, and the charts are sorted by sales.
 //
@@ -25,8 +24,9 @@
 //    a new band, and its discs and gigs keep the old name for ever;
 //  - a band's discCount: it is counted once, when a career is prepared, and
 //    no release adds to it;
-//  - the charts' length during the year: they grow with every release and
-//    are cut only at the turn of the year;
+//  - the charts' length: the turn of the year cuts them to 50 singles and 25
+//    albums, but the same week's releases join them straight after, and
+//    they grow all year;
 //  - a label's cash: it may run below zero (the board judges that) and is
 //    held at the 32-bit limit at the top.
 #include <filesystem>
@@ -62,9 +62,6 @@ struct CareerRecords {
   std::vector<ChartEntry> singles;
   std::vector<ChartEntry> albums;
   std::optional<PlayerRecord> player;
-  // The week of the year the records stand at; 0 when unknown (working
-  // files read from disk carry no date).
-  int week = 0;
 };
 
 // Which generation of a career folder's files to read.

@@ -137,10 +137,6 @@ TEST_F(CareerCheckTest, EachKindOfDamageIsNamed) {
            c.songs.push_back(song);
          }
        }, "11 songs are written for an album of 10 tracks"},
-      {"singles chart uncut at the turn of the year", [](CareerRecords& c) {
-         c.week = 1;
-         while (c.singles.size() <= 50) c.singles.push_back(c.singles.back());
-       }, "more than 50"},
       {"head of another label", [](CareerRecords& c) {
          for (CompanyRecord& company : c.companies)
            for (Department& d : company.departments)
