@@ -4,7 +4,8 @@
 // --keep-going it goes on with the next seed and counts the failures.
 //
 //   robot_career [--monkey] [--both] [--keep-going] [--years N] [--seed S]
-//                [--careers N] [--seconds T] [world folder]
+//                [--careers N] [--seconds T] [--ignore TEXT]... [world folder]
+// --ignore lets faults containing TEXT pass (counted on each line).
 // --seed is the first seed; the careers take the seeds that follow. With
 // --seconds, careers keep starting until that much time has passed.
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Headless.h"
 #include "robot/Robot.h"
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
   bool both = false;
   bool keepGoing = false;
   int failed = 0;
+  std::vector<std::string> ignored;
   fs::path world;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--years") && i + 1 < argc) {
@@ -40,6 +43,8 @@ int main(int argc, char** argv) {
       seconds = std::atof(argv[++i]);
     } else if (!std::strcmp(argv[i], "--monkey")) {
       monkey = true;
+    } else if (!std::strcmp(argv[i], "--ignore") && i + 1 < argc) {
+      ignored.push_back(argv[++i]);
     } else if (!std::strcmp(argv[i], "--keep-going")) {
       keepGoing = true;
     } else if (!std::strcmp(argv[i], "--both")) {
@@ -64,6 +69,7 @@ int main(int argc, char** argv) {
     options.seed = seed + static_cast<std::uint32_t>(both ? n / 2 : n);
     options.mode = (monkey || (both && n % 2 == 1)) ? gl::RobotMode::Monkey : gl::RobotMode::Policy;
     options.years = years;
+    options.ignoredFaults = ignored;
     gl::RobotResult result;
     const auto began = bench::Clock::now();
     {

@@ -160,6 +160,14 @@ class Robot {
   void Check(const char* when) {
     ++result_.checks;
     std::vector<std::string> faults = CheckCareer(SnapshotCareer(*game_));
+    const auto ignored = [this](const std::string& fault) {
+      for (const std::string& text : options_.ignoredFaults)
+        if (fault.find(text) != std::string::npos) return true;
+      return false;
+    };
+    const auto kept = std::remove_if(faults.begin(), faults.end(), ignored);
+    result_.ignoredFaults += static_cast<int>(faults.end() - kept);
+    faults.erase(kept, faults.end());
     if (!faults.empty()) throw RobotStop{std::string("the career checker found faults ") + when, std::move(faults)};
   }
 
@@ -517,6 +525,7 @@ std::string DescribeRobotRun(const RobotOptions& options, const RobotResult& res
                      std::to_string(result.year) + ", " + std::to_string(result.weeksPlayed) + " weeks played, " +
                      std::to_string(result.keys) + " keys, " + std::to_string(result.saves) + " saves, " +
                      std::to_string(result.loads) + " loads";
+  if (result.ignoredFaults > 0) line += ", " + std::to_string(result.ignoredFaults) + " faults ignored";
   if (result.sound) return line + ", sound";
   line += ", STOPPED: " + result.stop;
   for (const std::string& fault : result.faults) line += "\n    " + fault;

@@ -35,6 +35,9 @@ struct RobotOptions {
   // Prove the career after every week (and after a load); off, only at the
   // end of the run.
   bool checkEveryWeek = true;
+  // Faults that contain any of these texts are counted but do not stop the
+  // run (a rule known to be unfinished, while the rest is soaked).
+  std::vector<std::string> ignoredFaults;
   // Called on the main menu after every week of play (and after a load),
   // once the career has been proved.
   std::function<void(Game& game)> onWeek;
@@ -49,6 +52,7 @@ struct RobotResult {
   int year = 0;
   long keys = 0;
   int checks = 0;
+  int ignoredFaults = 0;
   int saves = 0;
   int loads = 0;
   std::map<std::string, int> choices;  // menu items chosen, by their text
