@@ -118,9 +118,19 @@ class Robot {
     lastDate_ = startDate_;
     dated_ = false;
   }
-  void loaded() {
-    ++result_.loads;
+  void loading() {
     reloaded_ = true;
+    menuSeen_ = false;
+  }
+  // After LoadSavedGame: a load that was refused shows no main menu.
+  bool loadRefused() {
+    if (menuSeen_) {
+      ++result_.loads;
+      return false;
+    }
+    ++result_.refusedLoads;
+    reloaded_ = false;
+    return true;
   }
   bool savedOnce() const { return result_.saves > 0; }
 
@@ -207,6 +217,7 @@ class Robot {
   }
 
   void AtMainMenu() {
+    menuSeen_ = true;
     const int now = Date();
     if (dated_ && now == lastDate_ && !reloaded_) return;
     if (now > lastDate_ && !reloaded_) ++result_.weeksPlayed;
@@ -434,6 +445,7 @@ class Robot {
   int lastDate_ = 0;
   bool dated_ = false;
   bool reloaded_ = false;
+  bool menuSeen_ = false;
   long keysAtWeek_ = 0;
 };
 
@@ -482,10 +494,10 @@ RobotResult PlayRobotCareer(const RobotOptions& options) {
     // start menu offers, the saved game is loaded (or, with none, the same
     // career is taken up again).
     for (;;) {
-      if (CheckSavedGame() == SavedGameState::Ready) {
-        robot.loaded();
-        LoadSavedGame(game);
-      } else {
+      robot.loading();
+      LoadSavedGame(game);
+      if (robot.loadRefused()) {
+        // Missing or refused: the same career is taken up again.
         OpenGameFiles(game);
         open = true;
         RunMainMenu(game);
@@ -525,6 +537,7 @@ std::string DescribeRobotRun(const RobotOptions& options, const RobotResult& res
                      std::to_string(result.year) + ", " + std::to_string(result.weeksPlayed) + " weeks played, " +
                      std::to_string(result.keys) + " keys, " + std::to_string(result.saves) + " saves, " +
                      std::to_string(result.loads) + " loads";
+  if (result.refusedLoads > 0) line += " (" + std::to_string(result.refusedLoads) + " refused)";
   if (result.ignoredFaults > 0) line += ", " + std::to_string(result.ignoredFaults) + " faults ignored";
   if (result.sound) return line + ", sound";
   line += ", STOPPED: " + result.stop;

@@ -55,6 +55,7 @@ struct RobotResult {
   int ignoredFaults = 0;
   int saves = 0;
   int loads = 0;
+  int refusedLoads = 0;  // the save was missing or refused as damaged
   std::map<std::string, int> choices;  // menu items chosen, by their text
 };
 

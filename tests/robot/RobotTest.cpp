@@ -28,6 +28,7 @@ TEST_P(RobotCareerTest, StaysSoundWeekByWeek) {
   const RobotResult result = PlayRobotCareer(options);
   EXPECT_TRUE(result.sound) << DescribeRobotRun(options, result);
   EXPECT_GE(result.weeksPlayed, options.years * 52);
+  EXPECT_EQ(result.refusedLoads, 0) << "a save of a sound career is always taken back";
   EXPECT_EQ(result.checks, result.weeksPlayed + result.loads + 1) << "one proof per week, per load and at the start";
   if (options.mode == RobotMode::Policy) {
     // The policy really goes through the screens it means to.

@@ -47,25 +47,42 @@ void Fill(const std::string& name, int count, const std::function<void(R&, int)>
 }
 
 // A small career: every working file holds a few records whose contents
-// depend on `state`, so two states differ in every file.
+// depend on `state`, so two states differ in every file. It holds together
+// as a load demands: the player's label (as SetPlayer names it) is the last
+// company, every name refers to something, the charts name discs.
 void WriteWorkingFiles(int state) {
   const std::string tag = "s" + std::to_string(state) + "-";
   auto text = [&](int i) { return tag + std::to_string(i); };
   Fill<SongRecord>("songs.wrk", 2 + state, [&](SongRecord& r, int i) { r.title = text(i); });
-  Fill<ArtistRecord>("artists.wrk", 3, [&](ArtistRecord& r, int i) { r.forename = text(i); });
+  Fill<ArtistRecord>("artists.wrk", 3, [&](ArtistRecord& r, int i) {
+    r.forename = text(i);
+    r.band = "None";
+  });
   Fill<BandRecord>("bands.wrk", 2, [&](BandRecord& r, int i) {
     r.name = text(i);
+    r.label = "Unsigned";
     r.ukSingleSales = 1000 * state + i;
   });
   Fill<CompanyRecord>("company.wrk", 2, [&](CompanyRecord& r, int i) {
-    r.name = text(i);
-    r.cash = 5000 * state;
+    r.name = i == 1 ? "Larkspur Sound " + std::to_string(state) : text(i);
+    r.cash = i == 1 ? -250000 * state : 5000 * state;
+    for (Department& d : r.departments) d.head = -1;
   });
-  Fill<DiscRecord>("discs.wrk", 1 + state, [&](DiscRecord& r, int i) { r.title = text(i); });
-  Fill<PersonnelRecord>("personnel.wrk", 2, [&](PersonnelRecord& r, int i) { r.surname = text(i); });
+  Fill<DiscRecord>("discs.wrk", 1 + state, [&](DiscRecord& r, int i) {
+    r.title = text(i);
+    r.label = "Unsigned";
+  });
+  Fill<PersonnelRecord>("personnel.wrk", 2, [&](PersonnelRecord& r, int i) {
+    r.id = i;
+    r.surname = text(i);
+    r.company = "Unsigned";
+  });
   Fill<ChartEntry>("singles.wrk", state, [&](ChartEntry& r, int i) { r.title = text(i); });
-  Fill<ChartEntry>("albums.wrk", 1, [&](ChartEntry& r, int i) { r.band = text(i); });
-  Fill<GigRecord>("gigs.wrk", state % 3, [&](GigRecord& r, int i) { r.venue = text(i); });
+  Fill<ChartEntry>("albums.wrk", 1, [&](ChartEntry& r, int i) { r.title = text(i); });
+  Fill<GigRecord>("gigs.wrk", state % 3, [&](GigRecord& r, int i) {
+    r.band = text(i);
+    r.week = 1;
+  });
   Fill<ChartEntry>("temp.wrk", 1, [&](ChartEntry& r, int i) { r.title = "scratch " + text(i); });
 }
 
@@ -95,8 +112,11 @@ std::vector<std::string> Leftovers() {
 
 class SaveLoadTest : public ::testing::Test {
  protected:
-  SaveLoadTest() {
-    // The two read-only tables of the career file set.
+  SaveLoadTest() { WriteTables(); }
+
+  // The two read-only tables of the career file set, in the current folder
+  // (a load proves the gigs' venues against them).
+  static void WriteTables() {
     Fill<MediaOutletRecord>("tv.gam", 1, [](MediaOutletRecord&, int) {});
     Fill<VenueRecord>("venues.gam", 1, [](VenueRecord&, int) {});
   }
@@ -249,6 +269,7 @@ TEST_F(SaveLoadTest, AnInterruptedSaveLeavesAWholeSave) {
   for (std::size_t stop = 0; stop < steps.size(); ++stop) {
     SCOPED_TRACE("interrupted after " + steps[stop]);
     test::TempDir run;
+    WriteTables();
     SaveState(1);
     const Snapshot previous = WorkingFiles();
     WriteWorkingFiles(2);
@@ -330,10 +351,22 @@ TEST_F(SaveLoadTest, ABadSaveReplacesNothing) {
       {"week 53 in the header", [&] { setWeek(53); }, SavedGameState::Damaged},
       {"a folder named company.sav", [] { fs::remove("company.sav"); fs::create_directory("company.sav"); },
        SavedGameState::Damaged},
+      // Whole files whose records no longer hold together.
+      {"a band on a label that is nowhere", [] {
+         auto bands = test::ReadRecordFile<BandRecord>("bands.sav");
+         bands[1].label = "Nowhere Discs";
+         test::WriteRecordFile("bands.sav", bands);
+       }, SavedGameState::Damaged},
+      {"the player's cash unlike the label's", [] {
+         auto header = test::ReadRecordFile<SaveHeader>("save.sav");
+         header[0].cash += 1;
+         test::WriteRecordFile("save.sav", header);
+       }, SavedGameState::Damaged},
   };
   for (const Damage& d : cases) {
     SCOPED_TRACE(d.what);
     test::TempDir run;
+    WriteTables();
     SaveState(1);
     d.apply();
     WriteWorkingFiles(2);
@@ -382,6 +415,7 @@ TEST_F(SaveLoadTest, LoadingWithoutAUsableSaveSaysSoAndReturns) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     test::TempDir run;
+    WriteTables();
     MemoryConsole screen;
     Game g(screen, rng);
     c.prepare();
