@@ -30,6 +30,8 @@ constexpr int kStaffNumberColumn = 19;
 constexpr int kMenuColumn = 40;
 constexpr int kFirstMenuRow = 19;
 constexpr int kCostRow = 18;
+// The cost figure follows "Total Department Cost : " and the pound sign.
+constexpr int kCostFigureColumn = 32;
 constexpr int kReputationColumn = 31;
 constexpr int kReputationRow = 9;
 // Wide enough to clear a longer number shown before.
@@ -168,7 +170,7 @@ void EditStaff(Game& game, int d, std::string_view) {
 
     const std::int32_t cost = DepartmentCost(game, d);
     console.textColor(kRed);
-    console.writeAt(kReputationColumn + 1, kCostRow, std::to_string(cost) + " per week" + std::string(kCostClearance));
+    console.writeAt(kCostFigureColumn, kCostRow, std::to_string(cost) + " per week" + std::string(kCostClearance));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "gen/Valuations.h"
 #include "sim/Bounds.h"
 #include "sim/PlayerCash.h"
+#include "sim/RecordLookup.h"
 
 namespace gl {
 
@@ -17,19 +18,6 @@ constexpr int kOfferMarkupDivisor = 10;
 constexpr int kLongestOfferYears = 4;
 
 bool HasPendingOffer(const PersonnelRecord& person) { return !person.negotiatingWith.empty(); }
-
-// Reads the company called `name` into game.company, leaving the company
-// file one record past it; false when there is none (the buffer then holds
-// the last record read).
-bool FindCompany(Game& game, std::string_view name) {
-  auto& companies = game.files.company;
-  companies.seek(0);
-  while (!companies.eof()) {
-    companies.read(game.company);
-    if (game.company.name == name) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -46,7 +34,9 @@ void ReviewStaffContracts(Game& game) {
 
 void ResolveStaffOffer(Game& game) {
   const PersonnelRecord& person = game.personnel;
-  if (!FindCompany(game, person.negotiatingWith.str())) {
+  // The offering label is read into game.company, the company file left one
+  // record past it for AcceptStaffOffer to write it back.
+  if (LoadCompanyNamed(game, person.negotiatingWith.str()) == kNoRecord) {
     ClearStaffOffer(game);
     return;
   }

@@ -6,14 +6,15 @@
 
 namespace gl {
 
-void ShowNews(Game& game, std::string_view headline, std::vector<NewsParagraph> paragraphs) {
+void ShowNews(Game& game, std::string_view headline, std::vector<NewsParagraph> paragraphs,
+              AfterNews after) {
   ShowStatusLine(game);
   WriteWrapped(game.console, 3, 3, 77, headline, Indent::None);
   for (const NewsParagraph& paragraph : paragraphs) {
     WriteWrapped(game.console, 3, paragraph.row, 77, paragraph.text, paragraph.indent);
   }
   game.console.readKey();
-  ShowLoading(game.console, LoadingBackground::Blue);
+  if (after == AfterNews::ShowLoading) ShowLoading(game.console, LoadingBackground::Blue);
 }
 
 }  // namespace gl

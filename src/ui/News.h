@@ -17,6 +17,11 @@ struct NewsParagraph {
   Indent indent;
 };
 
-void ShowNews(Game& game, std::string_view headline, std::vector<NewsParagraph> paragraphs);
+// Whether the loading notice comes back after the key press. A few news
+// screens leave the page as it is, for whatever the week shows next.
+enum class AfterNews { ShowLoading, KeepScreen };
+
+void ShowNews(Game& game, std::string_view headline, std::vector<NewsParagraph> paragraphs,
+              AfterNews after = AfterNews::ShowLoading);
 
 }  // namespace gl

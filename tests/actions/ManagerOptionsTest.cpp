@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/FileSet.h"
 #include "support/CareerWorld.h"
 #include "support/ScreenText.h"
 #include "support/TempDir.h"
@@ -82,18 +83,28 @@ TEST_F(ManagerOptionsTest, MenuDependsOnWhetherTheBandIsThePlayers) {
   }
 }
 
-// Until the actions are filled in, every entry comes straight back to the
-// menu; " - EXIT" leaves it.
+// Every entry comes back to the menu (the promotion options once left with
+// their own " - EXIT", the contract offer once its four fields are
+// answered); " - EXIT" leaves it.
 TEST_F(ManagerOptionsTest, EveryEntryReturnsToTheMenuUntilExit) {
+  constexpr int kOfferFields = 4;
+  WriteTinyReferenceTables();  // the new contract values the members by style
   open(kPlayerLabel);
-  for (int item = 1; item <= 5; ++item) choose(item);
+  for (int item = 1; item <= 5; ++item) {
+    choose(item);
+    if (item == 4) choose(3);
+  }
+  for (int field = 0; field < kOfferFields; ++field) console.enter();
   choose(6);
   ManagerOptions(game);
   EXPECT_EQ(console.keysLeft(), 0u);
   EXPECT_EQ(game.company.cash, 2500000);
 
+  // The offer just filed must not be put back over the new career's files.
+  CloseGameFiles(game);
   open("Unsigned");
   choose(1);
+  for (int field = 0; field < kOfferFields; ++field) console.enter();
   choose(2);
   ManagerOptions(game);
   EXPECT_EQ(console.keysLeft(), 0u);
@@ -117,7 +128,8 @@ TEST_F(ManagerOptionsTest, RestedBandGoesOnToTheTourChoice) {
   open(kPlayerLabel, 35);
   choose(3);
   EXPECT_THROW(ManagerOptions(game), OutOfKeys);
-  EXPECT_EQ(text(6), " - ARRANGE A TOUR");
+  EXPECT_EQ(console.rowText(2).substr(7, 11), "CHOOSE TOUR");
+  EXPECT_EQ(text(7), " - UK TOUR");
   EXPECT_EQ(console.rowText(3).find("demanding"), std::string::npos);
 }
 

@@ -232,8 +232,10 @@ TEST_F(TerminalSmoke, InstalledGamePlaysFromAnyFolder) {
   pane.keys("abc Enter");
   ASSERT_TRUE(pane.waitForText("correct?")) << pane.screen();
   pane.keys("BSpace y Enter");
-  ASSERT_TRUE(pane.waitFor([&] { return pane.screen().find("MAIN MENU") != std::string::npos; }, 30s))
-      << pane.screen();
+  // The first week is played at once; any news it brings is passed with a key.
+  const auto atMainMenu = [&] { return pane.screen().find("MAIN MENU") != std::string::npos; };
+  for (int news = 0; news < 40 && !pane.waitFor(atMainMenu, 2s); ++news) pane.keys("Enter");
+  ASSERT_TRUE(atMainMenu()) << pane.screen();
   const fs::path home = dir.path() / "home" / ".local" / "share" / "groovelark";
   EXPECT_TRUE(fs::exists(home / "bands.gam"));
   EXPECT_TRUE(fs::exists(home / "player.wrk"));

@@ -6,8 +6,8 @@ namespace gl::test {
 
 namespace {
 
-// The six main files under `extension`, plus empty venues.gam and tv.gam,
-// which a career reads from the world's files too.
+// The six main files under `extension`, plus an empty venues.gam and the
+// media outlets in tv.gam, which a career reads from the world's files too.
 void WriteMainFiles(const WorldContents& contents, const std::string& extension) {
   WriteRecordFile("bands" + extension, contents.bands);
   WriteRecordFile("artists" + extension, contents.artists);
@@ -16,7 +16,7 @@ void WriteMainFiles(const WorldContents& contents, const std::string& extension)
   WriteRecordFile("company" + extension, contents.companies);
   WriteRecordFile("personnel" + extension, contents.personnel);
   WriteRecordFile("venues.gam", std::vector<VenueRecord>{});
-  WriteRecordFile("tv.gam", std::vector<MediaOutletRecord>{});
+  WriteRecordFile("tv.gam", contents.outlets);
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ struct WorldContents {
   std::vector<DiscRecord> discs;
   std::vector<CompanyRecord> companies;
   std::vector<PersonnelRecord> personnel;
+  std::vector<MediaOutletRecord> outlets;  // tv.gam
 };
-// Writes bands.gam .. personnel.gam, empty venues.gam and tv.gam, and the
+// Writes bands.gam .. personnel.gam, tv.gam, an empty venues.gam, and the
 // tiny reference tables: everything a new game needs.
 void WriteWorld(const WorldContents& world);
 

@@ -1,4 +1,4 @@
-#include "sim/ReputationSpread.h"
+#include "gen/ReputationSpread.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "sim/ReputationSpread.h"
+#include "gen/ReputationSpread.h"
 
 #include "data/Game.h"
 #include "gen/Valuations.h"
-#include "sim/Bounds.h"
+#include "gen/Bounds.h"
 
 namespace gl {
 

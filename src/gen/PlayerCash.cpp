@@ -1,4 +1,4 @@
-#include "sim/PlayerCash.h"
+#include "gen/PlayerCash.h"
 
 #include "data/Game.h"
 
