@@ -7,7 +7,10 @@
 // end. Each goal missed is named on a line of its own.
 //
 //   career_bench [--years N] [--seed S] [--every-year] [--keep FOLDER]
-//                [--seconds T] [world folder]
+//                [--seconds T] [--robot] [world folder]
+// --robot plays the career with the robot player instead (the player's
+// label run through the screens, the career proved after every week): the
+// weeks then include the robot's keys and the proof.
 // --seconds ends the run after the year in which T seconds of weeks have
 // passed (default 25, so that a run fits the project's stop-time check;
 // 0 plays every year asked for).
@@ -31,6 +34,7 @@
 #include "shell/NewGamePreparation.h"
 #include "shell/SaveLoad.h"
 #include "sim/WeekEngine.h"
+#include "robot/Robot.h"
 #include "verify/CareerCheck.h"
 
 namespace fs = std::filesystem;
@@ -55,6 +59,7 @@ struct Options {
   int years = kGoalYears;
   unsigned long seed = 20010624;
   bool everyYear = false;
+  bool robot = false;
   double seconds = 25;
   fs::path keep;
   fs::path world;
@@ -71,6 +76,8 @@ Options ReadOptions(int argc, char** argv) {
       options.keep = fs::absolute(argv[++i]);
     } else if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) {
       options.seconds = std::atof(argv[++i]);
+    } else if (!std::strcmp(argv[i], "--robot")) {
+      options.robot = true;
     } else if (!std::strcmp(argv[i], "--every-year")) {
       options.everyYear = true;
     } else {
@@ -108,6 +115,50 @@ std::uintmax_t FolderBytes(const fs::path& folder, const char* extension) {
 
 }  // namespace
 
+// The career played by the robot: the time of each of its weeks, the
+// world's health at each year's end, and how the run ended.
+int RobotCareer(const Options& options) {
+  gl::RobotOptions robot;
+  robot.seed = static_cast<std::uint32_t>(options.seed);
+  robot.years = options.years;
+  robot.seconds = options.seconds;
+  std::vector<double> weeks;
+  std::vector<std::string> bandNames;
+  std::vector<std::pair<int, bench::YearHealth>> health;
+  int start = 0;
+  int from = 0;
+  auto last = Clock::now();
+  const auto began = last;
+  robot.onWeek = [&](gl::Game& game) {
+    const auto now = Clock::now();
+    const int date = bench::WeekNumber(game.week, game.year);
+    if (start == 0) {
+      start = from = date;
+    } else {
+      weeks.push_back(Millis(now - last));
+    }
+    last = now;
+    if (date - from >= kWeeksPerYear) {
+      health.emplace_back((date - start) / kWeeksPerYear,
+                          bench::MeasureYear(gl::SnapshotCareer(game), game.player.companyName.str(), from, date,
+                                             bandNames));
+      from = date;
+    }
+  };
+  const gl::RobotResult result = gl::PlayRobotCareer(robot);
+  const double whole = Millis(Clock::now() - began);
+  std::printf("robot career: %s\n", gl::DescribeRobotRun(robot, result).c_str());
+  if (!weeks.empty()) {
+    const bench::Timings t = bench::Summarise(weeks);
+    std::printf("robot career total %zu weeks %10.2f ms, median week %.2f ms, slowest week %.2f ms\n", weeks.size(),
+                whole, t.median, t.slowest);
+  }
+  std::printf("\n");
+  bench::PrintHealthHeader();
+  for (const auto& [year, h] : health) bench::PrintHealth(year, h);
+  return result.sound ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
   const Options options = ReadOptions(argc, argv);
   if (!fs::exists(options.world / "bands.gam")) {
@@ -118,6 +169,8 @@ int main(int argc, char** argv) {
   for (const auto& entry : fs::directory_iterator(options.world)) {
     if (entry.path().extension() == ".gam") fs::copy_file(entry.path(), scratch.path() / entry.path().filename());
   }
+
+  if (options.robot) return RobotCareer(options);
 
   int status = 0;
   int faults = 0;

@@ -4,7 +4,9 @@
 // --keep-going it goes on with the next seed and counts the failures.
 //
 //   robot_career [--monkey] [--both] [--keep-going] [--years N] [--seed S]
-//                [--careers N] [--seconds T] [--ignore TEXT]... [world folder]
+//                [--careers N] [--seconds T] [--ignore TEXT]... [--choices]
+//                [world folder]
+// --choices lists the menu items each career chose, and how often.
 // --ignore lets faults containing TEXT pass (counted on each line).
 // --seed is the first seed; the careers take the seeds that follow. With
 // --seconds, careers keep starting until that much time has passed.
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
   bool monkey = false;
   bool both = false;
   bool keepGoing = false;
+  bool choices = false;
   int failed = 0;
   std::vector<std::string> ignored;
   fs::path world;
@@ -45,6 +48,8 @@ int main(int argc, char** argv) {
       monkey = true;
     } else if (!std::strcmp(argv[i], "--ignore") && i + 1 < argc) {
       ignored.push_back(argv[++i]);
+    } else if (!std::strcmp(argv[i], "--choices")) {
+      choices = true;
     } else if (!std::strcmp(argv[i], "--keep-going")) {
       keepGoing = true;
     } else if (!std::strcmp(argv[i], "--both")) {
@@ -82,6 +87,8 @@ int main(int argc, char** argv) {
     weeks += result.weeksPlayed;
     std::printf("%s (%.1f s)\n", gl::DescribeRobotRun(options, result).c_str(),
                 bench::Millis(bench::Clock::now() - began) / 1000);
+    if (choices)
+      for (const auto& [what, count] : result.choices) std::printf("    %5d x %s\n", count, what.c_str());
     std::fflush(stdout);
     if (!result.sound) {
       ++failed;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <chrono>
 #include <exception>
 #include <optional>
 #include <random>
@@ -27,11 +29,14 @@ constexpr int kKeyDownCode = kScanDown;
 constexpr int kBandsFirstRow = 5;
 constexpr int kBandsLabelColumn = 40;
 constexpr std::size_t kLabelShown = 12;
+constexpr const char* kUnsigned = "Unsigned";
 // Moves of the arrow towards one item before the robot gives up on it.
 constexpr int kMovesPerItem = 60;
 // Pages of the bands list turned looking for one of the label's bands.
 constexpr int kPagesLooked = 6;
 constexpr std::size_t kTrailKept = 40;
+// Keys given to one question before the robot takes its way out.
+constexpr int kPromptPatience = 40;
 
 const std::vector<std::string> kBrowsing = {"- VIEW COMPANIES", "- VIEW ARTISTS", "- VIEW DISCS",
                                             "- VIEW PERSONNEL DETAILS", "- VIEW CHART DETAILS"};
@@ -87,7 +92,7 @@ int ItemRow(const CellConsole& console, const Arrow& arrow, std::string_view tex
   return found;
 }
 
-enum class StepKind { Item, OneOf, Band };
+enum class StepKind { Item, OneOf, Band, Any };
 
 struct Step {
   StepKind kind;
@@ -145,13 +150,13 @@ class Robot {
 
   int ChooseKey() {
     ++result_.keys;
-    if (result_.keys - keysAtWeek_ > options_.keysPerWeek)
-      throw RobotStop{"stuck: " + std::to_string(options_.keysPerWeek) + " keys without a week passing, on a screen "
-                      "showing \"" + FirstWords() + "\"", ScreenRows()};
-    if (result_.keys - keysAtWeek_ == options_.keysPerWeek) {
+    if (result_.keys - keysAtWeek_ > options_.keysPerWeek) {
+      std::vector<std::string> report = ScreenRows();
       std::string keys = "last keys:";
       for (const std::string& k : trail_) keys += " " + k;
-      throw RobotStop{"stuck", {keys}};
+      report.push_back(keys);
+      throw RobotStop{"stuck: " + std::to_string(options_.keysPerWeek) + " keys without a week passing, on a screen "
+                      "showing \"" + FirstWords() + "\"", report};
     }
     if (!pending_.empty()) {
       const int key = pending_.front();
@@ -162,7 +167,10 @@ class Robot {
     const bool mainMenu = arrow && OnScreen(*console_, "MAIN MENU") && OnScreen(*console_, "- FINISH WEEK");
     if (mainMenu) AtMainMenu();
     if (options_.mode == RobotMode::Monkey) return MonkeyKey(arrow, mainMenu);
-    if (arrow) return MenuKey(*arrow, mainMenu);
+    if (arrow) {
+      promptKeys_ = 0;
+      return MenuKey(*arrow, mainMenu);
+    }
     return PromptKey();
   }
 
@@ -232,6 +240,11 @@ class Robot {
     if (now - startDate_ >= options_.years * kWeeksPerYear ||
         result_.weeksPlayed >= 2 * options_.years * kWeeksPerYear)
       throw RobotFinished{};
+    if (options_.seconds > 0 &&
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count() > options_.seconds) {
+      result_.outOfTime = true;
+      throw RobotFinished{};
+    }
     PlanWeek();
   }
 
@@ -246,8 +259,17 @@ class Robot {
                       {StepKind::Band, {}},
                       {StepKind::Item, {" - MANAGERIAL OPTIONS"}},
                       {StepKind::OneOf, kOwnBandActions},
-                      {StepKind::OneOf, kOtherBandActions}};
-        band.explore = 10 + Below(40);
+                      {StepKind::OneOf, kOtherBandActions},
+                      {StepKind::OneOf, {" - RELEASE A NEW SINGLE"}},
+                      // A song, then its three B sides (or whatever the
+                      // action's own menu offers).
+                      {StepKind::Any, {}},
+                      {StepKind::Any, {}},
+                      {StepKind::Any, {}},
+                      {StepKind::Any, {}}};
+        // Mostly the forms are taken as they are offered (Enter keeps the
+        // proposed terms); now and then the robot plays with them.
+        band.explore = Chance(0.3) ? 10 + Below(40) : Below(4);
         errands_.push_back(band);
       }
       if (Chance(0.3)) {
@@ -297,6 +319,15 @@ class Robot {
       what = " - NEXT PAGE";
       return nextPage;
     }
+    // A band without a label is the one worth approaching.
+    std::vector<int> free;
+    for (int row = kBandsFirstRow; row < nextPage; ++row)
+      if (console_->rowText(row).compare(kBandsLabelColumn - 1, std::strlen(kUnsigned), kUnsigned) == 0)
+        free.push_back(row);
+    if (!free.empty() && Chance(0.8)) {
+      what = "an unsigned band";
+      return Pick(free);
+    }
     what = "another label's band";
     return kBandsFirstRow + Below(nextPage - kBandsFirstRow);
   }
@@ -326,6 +357,21 @@ class Robot {
                                                                                                     : chosen_;
           chosen_ = what;
           row = ItemRow(*console_, arrow, what);
+        }
+      } else if (step.kind == StepKind::Any) {
+        if (mainMenu) {
+          row = 0;
+        } else {
+          // A few rows down from where the arrow starts, then chosen.
+          if (anyDowns_ < 0) anyDowns_ = Below(5);
+          if (anyDowns_ > 0) {
+            --anyDowns_;
+            return Towards(arrow, arrow.row + 1, "");
+          }
+          anyDowns_ = -1;
+          ++errand.next;
+          ++result_.choices["an item of the action"];
+          return kKeyEnter;
         }
       } else if (OnScreen(*console_, "VIEW BANDS")) {
         if (chosen_.empty()) bandRow_ = BandRow(arrow, errand, chosen_);
@@ -385,6 +431,17 @@ class Robot {
       pending_ = {leave ? 'y' : 'n', kKeyEnter};
       return kKeyBackspace;
     }
+    // A question that keeps coming back: take the way out it names.
+    if (++promptKeys_ > kPromptPatience && OnScreen(*console_, "0 cancels")) {
+      promptKeys_ = 0;
+      pending_ = {kKeyBackspace, kKeyBackspace, kKeyBackspace, kKeyBackspace, '0', kKeyEnter};
+      return kKeyBackspace;
+    }
+    // Yes to the game's questions, mostly: release it, sign it, book it.
+    if (OnScreen(*console_, "(Y/N)") && Chance(0.8)) {
+      pending_ = {'y', kKeyEnter};
+      return kKeyBackspace;
+    }
     const bool exploring = !errands_.empty() && errands_.front().explore > 0;
     if (exploring) --errands_.front().explore;
     const int roll = Below(20);
@@ -441,12 +498,15 @@ class Robot {
   std::string chosen_;
   int bandRow_ = 0;
   int moves_ = 0;
+  int promptKeys_ = 0;
+  int anyDowns_ = -1;
   int startDate_ = 0;
   int lastDate_ = 0;
   bool dated_ = false;
   bool reloaded_ = false;
   bool menuSeen_ = false;
   long keysAtWeek_ = 0;
+  std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
 };
 
 // The keyboard is the robot.
@@ -539,6 +599,7 @@ std::string DescribeRobotRun(const RobotOptions& options, const RobotResult& res
                      std::to_string(result.loads) + " loads";
   if (result.refusedLoads > 0) line += " (" + std::to_string(result.refusedLoads) + " refused)";
   if (result.ignoredFaults > 0) line += ", " + std::to_string(result.ignoredFaults) + " faults ignored";
+  if (result.outOfTime) line += ", out of time";
   if (result.sound) return line + ", sound";
   line += ", STOPPED: " + result.stop;
   for (const std::string& fault : result.faults) line += "\n    " + fault;

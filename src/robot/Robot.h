@@ -35,6 +35,8 @@ struct RobotOptions {
   // Prove the career after every week (and after a load); off, only at the
   // end of the run.
   bool checkEveryWeek = true;
+  // Wall-clock seconds after which the run ends at the next week (0: none).
+  double seconds = 0;
   // Faults that contain any of these texts are counted but do not stop the
   // run (a rule known to be unfinished, while the rest is soaked).
   std::vector<std::string> ignoredFaults;
@@ -55,7 +57,8 @@ struct RobotResult {
   int ignoredFaults = 0;
   int saves = 0;
   int loads = 0;
-  int refusedLoads = 0;  // the save was missing or refused as damaged
+  int refusedLoads = 0;
+  bool outOfTime = false;  // ended early by the time budget, not by a fault  // the save was missing or refused as damaged
   std::map<std::string, int> choices;  // menu items chosen, by their text
 };
 
