@@ -4,6 +4,7 @@
 
 #include "data/Game.h"
 #include "gen/Valuations.h"
+#include "ui/AnyKey.h"
 #include "ui/Fields.h"
 #include "ui/Frame.h"
 #include "ui/StatusLine.h"
@@ -40,7 +41,7 @@ void OrderAlbum(Game& game) {
 
   if (BandNeedsRest(game)) {
     Write(console, 3, name + " want to take some time out before working on material for a new album");
-    console.readKey();
+    WaitForKey(console);
     return;
   }
 
@@ -68,7 +69,7 @@ void OrderAlbum(Game& game) {
       Write(console, 5, name + " will now spend their spare time working on material for their new album");
     }
   }
-  console.readKey();
+  WaitForKey(console);
 }
 
 }  // namespace gl

@@ -6,6 +6,7 @@
 #include "data/Game.h"
 #include "gen/Bounds.h"
 #include "gen/Valuations.h"
+#include "ui/AnyKey.h"
 #include "ui/Fields.h"
 #include "ui/Screen.h"
 #include "ui/StatusLine.h"
@@ -40,7 +41,7 @@ struct Terms {
 void Refuse(Game& game, std::string_view text) {
   ShowStatusLine(game);
   game.console.writeAt(20, 15, text);
-  game.console.readKey();
+  WaitForKey(game.console);
 }
 
 // A band of the player's label is offered what its members would ask

@@ -7,6 +7,7 @@
 #include "actions/TourPlanning.h"
 #include "data/Game.h"
 #include "gen/Valuations.h"
+#include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/Frame.h"
 #include "ui/Menu.h"
@@ -36,7 +37,7 @@ void ArrangeTour(Game& game) {
   if (BandNeedsRest(game)) {
     ShowStatusLine(game);
     WriteWrapped(game.console, 3, 3, 77, "The band are demanding some time off before touring", Indent::None);
-    game.console.readKey();
+    WaitForKey(game.console);
     return;
   }
   ChooseTour(game);

@@ -7,6 +7,7 @@
 #include "actions/Schedule.h"
 #include "actions/ScheduleScreen.h"
 #include "data/Game.h"
+#include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/Fields.h"
 #include "ui/Frame.h"
@@ -86,7 +87,7 @@ void OutletOffers(Game& game, OutletMode mode) {
     }
     if (page == 1 && listed.empty()) {
       console.writeAt(7, 4, "There are no " + listWord + " interested in featuring " + game.band.name.str());
-      console.readKey();
+      WaitForKey(console);
       return;
     }
 
@@ -129,7 +130,7 @@ void AppearOnOutlet(Game& game, long outletRecord, OutletMode mode, int slot) {
                  "There is no free time in " + game.band.name.str() + "'s schedule to appear " + preposition +
                      outlet.name.str(),
                  Indent::None);
-    console.readKey();
+    WaitForKey(console);
     return;
   }
 

@@ -7,6 +7,7 @@
 #include "data/Game.h"
 #include "gen/Bounds.h"
 #include "gen/ReputationSpread.h"
+#include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/Frame.h"
 #include "ui/Menu.h"
@@ -112,7 +113,7 @@ void PromoteDisc(Game& game, ReleaseKind kind) {
     if (!FindForthcomingDisc(game, kind)) {
       DrawPlainPanel(console, 4, 2, 78, 6);
       console.writeAt(7, 4, "There are no forthcoming " + kindName + " releases by " + game.band.name.str());
-      console.readKey();
+      WaitForKey(console);
       return;
     }
     DrawPlainPanel(console, 4, 2, 78, 6);

@@ -7,6 +7,7 @@
 #include "actions/ScheduleScreen.h"
 #include "data/Game.h"
 #include "gen/Clamp.h"
+#include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/Fields.h"
 #include "ui/Frame.h"
@@ -70,7 +71,7 @@ WeekDate AskPlayerForDate(Game& game, std::string_view kind) {
     console.writeAt(kWeekFieldColumn, kFieldRow, std::to_string(proposal.week));
     console.writeAt(kYearFieldColumn, kFieldRow, std::to_string(proposal.year));
     console.writeAt(7, kNoticeRow, "The band have no free week left: the release date is set for you");
-    console.readKey();
+    WaitForKey(console);
     ShowLoading(console, LoadingBackground::Blue);
     return proposal;
   }

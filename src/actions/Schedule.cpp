@@ -68,6 +68,14 @@ int CountFreeWeeks(const Game& game, int startWeek, int endWeek, int startYear, 
   return count;
 }
 
+WeekDate CalendarWeek(int week, int year) {
+  while (week > kWeeks) {
+    week -= kWeeks;
+    ++year;
+  }
+  return {week, year};
+}
+
 std::optional<WeekDate> FirstFreeWeekFrom(const Game& game, int week, int year) {
   for (int slot = std::max(SlotNumber(game, week, year), 0); slot < kSlots; ++slot) {
     if (Slot(game.band, slot).empty()) return WeekDate{slot % kWeeks + 1, game.year + slot / kWeeks};

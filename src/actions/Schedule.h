@@ -38,6 +38,10 @@ struct WeekDate {
   int year = 0;
 };
 
+// Week `week` of `year` as a date of the calendar: a week above 52 runs on
+// into the following year, as it does in the planner.
+WeekDate CalendarWeek(int week, int year);
+
 // The first free week at or after (week, year); a week above 52 runs on into
 // the following year. The planner ends with week 52 of next year, so when no
 // week up to it is free there is no answer: the automatic release dates of

@@ -10,6 +10,7 @@
 #include "data/Game.h"
 #include "gen/Clamp.h"
 #include "gen/Valuations.h"
+#include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/Fields.h"
 #include "ui/Frame.h"
@@ -169,7 +170,7 @@ void DrawColumn(Console& console, SongColumn& column, int x, int width) {
 void ShowRefusal(Game& game, const std::string& message) {
   ShowStatusLine(game);
   WriteWrapped(game.console, 3, 3, 77, message, Indent::None);
-  game.console.readKey();
+  WaitForKey(game.console);
 }
 
 // The three paging items of a column, after its song lines.
@@ -340,7 +341,7 @@ void ReleaseSingle(Game& game, SingleMode mode, SongColumn& column, long bandRec
     if (earlier.count > 0 && earlier.count * kWeeksPerEarlierSingle >= weeksSince) {
       WriteWrapped(console, 7, 12, 77, "Your board think that re-releasing " + title + " so soon is unrealistic",
                    Indent::None);
-      console.readKey();
+      WaitForKey(console);
       return;
     }
   }

@@ -1,12 +1,12 @@
 #include "actions/TourGigs.h"
 
+#include "actions/Schedule.h"
 #include "data/Game.h"
 
 namespace gl {
 
 namespace {
 
-constexpr int kWeeksPerYear = 52;
 constexpr std::int8_t kNotPlayed = -1;
 
 }  // namespace
@@ -16,17 +16,14 @@ bool VenueSuitsArea(const VenueRecord& venue, std::string_view area) {
 }
 
 void AppendGig(Game& game, std::string_view venue, int week, int year) {
-  while (week > kWeeksPerYear) {
-    week -= kWeeksPerYear;
-    ++year;
-  }
+  const WeekDate date = CalendarWeek(week, year);
   GigRecord& gig = game.gig;
   gig.band = game.band.name;
   gig.venue = venue;
   gig.attendance = 0;
   gig.quality = kNotPlayed;
-  gig.week = static_cast<std::int8_t>(week);
-  gig.year = static_cast<std::int16_t>(year);
+  gig.week = static_cast<std::int8_t>(date.week);
+  gig.year = static_cast<std::int16_t>(date.year);
   game.files.gigs.append(gig);
 }
 

@@ -14,6 +14,8 @@ inline constexpr std::array<std::string_view, 6> kTourAreas = {"UK",           "
                                                                "North America", "South America", "World"};
 inline constexpr std::string_view kWorldArea = "World";
 inline constexpr std::string_view kTouringActivity = "Touring";
+// No tour is shorter than three weeks, the player's or a rival's.
+inline constexpr int kShortestTour = 3;
 
 // A venue suits an area when its country or its region is the area's name;
 // every venue suits a world tour.

@@ -9,6 +9,7 @@
 #include "actions/ScheduleScreen.h"
 #include "actions/TourGigs.h"
 #include "data/Game.h"
+#include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/Fields.h"
 #include "ui/Frame.h"
@@ -20,7 +21,6 @@ namespace gl {
 namespace {
 
 constexpr int kWeeksPerYear = 52;
-constexpr int kShortestTour = 3;
 constexpr int kVenuesPerPage = 10;
 // Typed as the starting week, it gives the tour up before anything is
 // booked.
@@ -99,13 +99,8 @@ bool SpanIsUsable(const Game& game, const TourPlan& plan) {
   if (plan.length < kShortestTour || plan.length > TourPlan::kLongest || plan.length > plan.suitableVenues) {
     return false;
   }
-  int endWeek = plan.startWeek + plan.length - 1;
-  int endYear = plan.startYear;
-  if (endWeek > kWeeksPerYear) {
-    endWeek -= kWeeksPerYear;
-    ++endYear;
-  }
-  return CountFreeWeeks(game, plan.startWeek, endWeek, plan.startYear, endYear, false) == plan.length;
+  const WeekDate end = CalendarWeek(plan.startWeek + plan.length - 1, plan.startYear);
+  return CountFreeWeeks(game, plan.startWeek, end.week, plan.startYear, end.year, false) == plan.length;
 }
 
 void WriteVenueLine(Game& game, long record, int row) {
@@ -177,7 +172,7 @@ void ArrangeTour(Game& game, std::string_view area) {
   if (static_cast<int>(suitable.size()) < kShortestTour) {
     console.textColor(kRed);
     console.writeAt(3, 3, "There are not enough venues available in the selected area");
-    console.readKey();
+    WaitForKey(console);
     return;
   }
 
@@ -185,8 +180,10 @@ void ArrangeTour(Game& game, std::string_view area) {
   plan.area = area;
   plan.suitableVenues = static_cast<int>(suitable.size());
   plan.length = kShortestTour;
-  plan.startWeek = game.week == kWeeksPerYear ? 1 : game.week + 1;
-  plan.startYear = game.week == kWeeksPerYear ? game.year + 1 : game.year;
+  // Next week; in week 52 that is week 1 of next year.
+  const WeekDate next = CalendarWeek(game.week + 1, game.year);
+  plan.startWeek = next.week;
+  plan.startYear = next.year;
 
   // Unusable lengths and dates send the player back to the length without a
   // word; the date screen is where the player may give up instead.

@@ -4,6 +4,7 @@
 
 #include "data/Game.h"
 #include "screens/BandDetails.h"
+#include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/Menu.h"
 #include "ui/Screen.h"
@@ -28,7 +29,7 @@ void ShowArtistAt(Game& game, int position) {
   game.files.artists.seek(position - 1);
   game.files.artists.read(game.artist);
   ShowArtistAttributes(game);
-  game.console.readKey();
+  WaitForKey(game.console);
 }
 
 void ShowArtistsList(Game& game) {

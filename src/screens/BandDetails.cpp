@@ -7,6 +7,7 @@
 #include "data/Game.h"
 #include "screens/DiscsList.h"
 #include "screens/Gigography.h"
+#include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/Menu.h"
 #include "ui/Screen.h"
@@ -135,7 +136,7 @@ void ShowMemberAttributes(Game& game, int n) {
     artists.read(game.artist);
     if (game.artist.band == game.band.name && ++count == n) ShowArtistAttributes(game);
   }
-  game.console.readKey();
+  WaitForKey(game.console);
 }
 
 void ShowArtistAttributes(Game& game) {

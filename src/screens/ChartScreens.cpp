@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/Game.h"
+#include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/Menu.h"
 #include "ui/Screen.h"
@@ -67,7 +68,7 @@ void ShowAlbumChart(Game& game) {
       WriteEntry(console, static_cast<int>(n) + 5, n, game.albumsEntry);
     }
   }
-  console.readKey();
+  WaitForKey(console);
 }
 
 void ShowSingleChart(Game& game) {

@@ -8,6 +8,7 @@
 #include "gen/Valuations.h"
 #include "sim/Bounds.h"
 #include "sim/CompanyPass.h"
+#include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/Fields.h"
 #include "ui/Frame.h"
@@ -43,12 +44,6 @@ constexpr int kFeeDigits = 6;
 constexpr int kYearsDigits = 1;
 constexpr std::int8_t kDefaultYears = 3;
 constexpr int kShortestContract = 1;
-
-// One key press; the second half of a cursor key is taken with it, so that
-// it does not move the arrow of the menu the player returns to.
-void WaitForKey(Console& console) {
-  if (console.readKey() == kKeyExtended) console.readKey();
-}
 
 // The head of department d, read into game.personnel; false when the
 // department has none (or names nobody in the personnel file).

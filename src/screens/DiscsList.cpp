@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/Game.h"
+#include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/Menu.h"
 #include "ui/Screen.h"
@@ -109,7 +110,7 @@ void ShowTrackDetails(Game& game) {
   for (;;) {
     const int last = DrawTrackPage(console, game.disc, tracks, page);
     if (tracks.size() <= static_cast<std::size_t>(kTracksPerPage)) {
-      console.readKey();
+      WaitForKey(console);
       return;
     }
     // Two pages: the first offers the next, the second the previous; the

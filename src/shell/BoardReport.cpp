@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/Game.h"
+#include "ui/AnyKey.h"
 #include "ui/Frame.h"
 #include "ui/Screen.h"
 
@@ -84,7 +85,7 @@ void ShowBoardReport(Game& game) {
   }
   WriteFinanceRemark(console, financeRow, confidence, label.cash, label.cashReserve);
 
-  console.readKey();
+  WaitForKey(console);
 }
 
 }  // namespace gl

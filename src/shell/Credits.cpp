@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/Game.h"
+#include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/Frame.h"
 
@@ -123,7 +124,7 @@ void ShowCredits(Game& game) {
   const std::vector<Page>& pages = Pages();
   for (std::size_t i = 0; i < pages.size(); ++i) {
     DrawPage(game.console, pages[i], i == 0);
-    game.console.readKey();
+    WaitForKey(game.console);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Rng.h"
 #include "shell/NewCareer.h"
 #include "shell/SaveLoad.h"
+#include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/Frame.h"
 #include "ui/Menu.h"
@@ -98,7 +99,7 @@ void ShowTitleScreen(Game& game) {
   console.textBackground(kBlack);
   console.writeAt(32, 23, "Press any key");
   console.textBackground(kBlue);
-  console.readKey();
+  WaitForKey(console);
 }
 
 void RunStartMenu(Game& game) {
@@ -133,7 +134,7 @@ void ShowDisclaimer(Game& game) {
   DrawFrame(console, 4, 15, 79, 22, kRed, kYellow, Shadow::Drop);
   console.textColor(kYellow);
   WriteWrapped(console, 7, 16, 75, kFarewell, Indent::FirstLine);
-  console.readKey();
+  WaitForKey(console);
 }
 
 }  // namespace gl

@@ -12,6 +12,7 @@
 #include "data/Game.h"
 #include "data/SaveHeader.h"
 #include "shell/MainMenu.h"
+#include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/StatusLine.h"
 #include "verify/CareerCheck.h"
@@ -178,7 +179,7 @@ void ShowMessage(Console& console, std::string_view text) {
   console.textColor(kWhite);
   console.clear();
   console.writeAt(3, 3, text);
-  console.readKey();
+  WaitForKey(console);
 }
 
 }  // namespace
@@ -283,7 +284,7 @@ void SaveGame(Game& game) {
   console.textColor(kWhite);
   console.textBackground(kBlue);
   console.writeAt(3, 3, "Game Saved successfully");
-  console.readKey();
+  WaitForKey(console);
 }
 
 void LoadSavedGame(Game& game) {

@@ -16,7 +16,6 @@ namespace gl {
 
 namespace {
 
-constexpr int kWeeksPerYear = 52;
 constexpr std::string_view kHomeCountry = "UK";
 
 // A venue's reputation scale: the crowd grows with the fourth power of the
@@ -38,10 +37,11 @@ constexpr int kLargestMove = 4;
 
 // Rival tours: planned over the six weeks ahead, three weeks at least.
 constexpr int kRivalTourWindow = 6;
-constexpr int kShortestTour = 3;
-// The area draw takes 0 as 1, so the UK comes up twice as often as each of
-// the other five areas, the world tour included.
-constexpr int kAreaDraw = 7;
+// The area draw runs over six numbers and takes 0 as 1: the UK comes up
+// twice as often as each of Europe, Asia and the Americas. The sixth area,
+// the world tour, is never drawn: rival labels keep a touring band to one
+// region, however highly it is rated abroad.
+constexpr int kAreaDraw = 6;
 
 constexpr std::string_view kSoloJob = "Solo";
 
@@ -203,14 +203,9 @@ void PlayGigs(Game& game) {
 }
 
 void PlanRivalTour(Game& game) {
-  int endWeek = game.week + kRivalTourWindow;
-  int endYear = game.year;
-  if (endWeek > kWeeksPerYear) {
-    endWeek -= kWeeksPerYear;
-    ++endYear;
-  }
+  const WeekDate end = CalendarWeek(game.week + kRivalTourWindow, game.year);
   if (!WeekIsFree(game, game.week + 1, game.year)) return;
-  const int length = CountFreeWeeks(game, game.week + 1, endWeek, game.year, endYear, true);
+  const int length = CountFreeWeeks(game, game.week + 1, end.week, game.year, end.year, true);
   if (length < kShortestTour) return;
 
   if (const auto area = DrawRivalTourArea(game)) BookTourGigs(game, length, *area);
@@ -224,6 +219,8 @@ std::optional<std::string_view> DrawRivalTourArea(Game& game) {
   const std::array<bool, kTourAreas.size()> allowed = {uk > 50, global > 70, global > 75, global > 75, global > 75,
                                                         global > 80};
   if (std::none_of(allowed.begin(), allowed.end(), [](bool a) { return a; })) return std::nullopt;
+  // The draw always ends: a band rated for the world tour, which the draw
+  // cannot reach, is rated for the four areas abroad as well.
   int area = 0;
   do {
     area = game.Random(kAreaDraw);

@@ -13,6 +13,7 @@
 #include "sim/Contracts.h"
 #include "sim/DiscSales.h"
 #include "sim/RecordLookup.h"
+#include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/Frame.h"
 
@@ -177,7 +178,7 @@ void ShowRetirementNews(Game& game, Retirement retirement) {
                      std::to_string(band.globalAlbumSales) + " worldwide",
                  Indent::FirstLine);
   }
-  console.readKey();
+  WaitForKey(console);
 }
 
 }  // namespace gl

@@ -1,5 +1,7 @@
 #include "sim/PreReleasePromotion.h"
 
+#include <iterator>
+
 #include "actions/Promotion.h"
 #include "actions/Schedule.h"
 #include "data/Game.h"
@@ -37,7 +39,7 @@ void BuyTelevisionSlot(Game& game) {
   if (labelRecord == kNoRecord) return;
   const int appeal = (game.band.ukRating + game.disc.quality) / 2;
   const std::int32_t cash = game.company.cash;
-  const TelevisionTier* tier = &kTiers[2];
+  const TelevisionTier* tier = &kTiers[std::size(kTiers) - 1];
   for (const TelevisionTier& t : kTiers) {
     if (appeal > t.aboveAppeal && cash >= t.cost) {
       tier = &t;

@@ -94,7 +94,7 @@ long ChooseASide(Game& game, const std::vector<SongRecord>& songs) {
     for (int m = 0; m < kUseSlots && !blocked; ++m) {
       if (!inPlay(song, m) || song.usageFlags[m] != 1) continue;
       const SingleHistory history = HistoryOf(game, song.title, band);
-      const int weeksSince = (game.year - history.year) * 52 + game.week - history.week;
+      const int weeksSince = -game.weeksUntil(history.week, history.year);
       blocked = history.count > 0 && history.count * kWeeksPerEarlierSingle >= weeksSince;
       break;
     }

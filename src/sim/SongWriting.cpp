@@ -11,6 +11,7 @@
 #include "gen/TableDraw.h"
 #include "gen/Valuations.h"
 #include "sim/Bounds.h"
+#include "ui/AnyKey.h"
 #include "ui/StatusLine.h"
 
 namespace gl {
@@ -74,16 +75,24 @@ TitleSet BandSongTitles(Game& game) {
   return titles;
 }
 
-// The band's album in preparation (no release week yet) into `disc`; its
-// record, or -1 when there is none.
+// The band's album in preparation (no release week yet) into `disc`, with
+// the discs file one record past it; its record, or -1 when there is none.
+// The latest one counts: an earlier one can only be left over from a band
+// that broke up while writing and whose name a new band has taken since.
 long FindAlbumInPreparation(Game& game, DiscRecord& disc) {
   auto& discs = game.files.discs;
   discs.seek(0);
+  long found = -1;
+  DiscRecord candidate;
   for (long record = 0; !discs.eof(); ++record) {
-    discs.read(disc);
-    if (disc.band == game.band.name && disc.releaseWeek == -1) return record;
+    discs.read(candidate);
+    if (candidate.band == game.band.name && candidate.releaseWeek == -1) found = record;
   }
-  return -1;
+  if (found >= 0) {
+    discs.seek(found);
+    discs.read(disc);
+  }
+  return found;
 }
 
 // Whether the artist writes a song this week. A band without songwriters
@@ -99,6 +108,8 @@ int DrawNonNegative(Game& game, int range) { return range > 0 ? game.Random(rang
 // One new song of the album, written by `artist`.
 void WriteAlbumSong(Game& game, const ArtistRecord& artist) {
   BandRecord& band = game.band;
+  // The first song of an album always starts a disc of its own.
+  const bool firstSong = band.albumSongsWritten <= 0;
   const std::string title = DrawUnusedTitle(game, "newsongs.gam", BandSongTitles(game), "New Song");
   band.albumSongsWritten = SaturateInt8(band.albumSongsWritten + 1);
   band.songsInStock = SaturateInt8(band.songsInStock + 1);
@@ -109,7 +120,7 @@ void WriteAlbumSong(Game& game, const ArtistRecord& artist) {
 
   DiscRecord album;
   std::string albumTitle;
-  if (FindAlbumInPreparation(game, album) >= 0) {
+  if (!firstSong && FindAlbumInPreparation(game, album) >= 0) {
     albumTitle = album.title.str();
   } else {
     CreateAlbumDisc(game, albumTitle);
@@ -240,7 +251,7 @@ void AnnounceAlbumFinished(Game& game) {
   ShowStatusLine(game);
   console.writeAt(3, 5, game.band.name.str() + " have completed work on their new album");
   console.writeAt(3, 7, "To finalise the release date press any key");
-  console.readKey();
+  WaitForKey(console);
   FinishAlbum(game);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/News.h"
 
 #include "data/Game.h"
+#include "ui/AnyKey.h"
 #include "ui/Frame.h"
 #include "ui/StatusLine.h"
 
@@ -13,7 +14,7 @@ void ShowNews(Game& game, std::string_view headline, std::vector<NewsParagraph> 
   for (const NewsParagraph& paragraph : paragraphs) {
     WriteWrapped(game.console, 3, paragraph.row, 77, paragraph.text, paragraph.indent);
   }
-  game.console.readKey();
+  WaitForKey(game.console);
   if (after == AfterNews::ShowLoading) ShowLoading(game.console, LoadingBackground::Blue);
 }
 

@@ -90,10 +90,16 @@ TEST_F(ManagerOptionsTest, EveryEntryReturnsToTheMenuUntilExit) {
   constexpr int kOfferFields = 4;
   WriteTinyReferenceTables();  // the new contract values the members by style
   open(kPlayerLabel);
-  for (int item = 1; item <= 5; ++item) {
-    choose(item);
-    if (item == 4) choose(3);
-  }
+  choose(1);  // the band songs screen ...
+  choose(3);  // ... and its EXIT
+  choose(2);  // the album question, left unanswered ...
+  console.enter();
+  console.type("x");  // ... and the key that ends the order
+  choose(3);  // the tour choice ...
+  choose(7);  // ... and its CANCEL
+  choose(4);  // the promotion options ...
+  choose(3);  // ... and their EXIT
+  choose(5);  // the new contract's form, its fields taken as proposed
   for (int field = 0; field < kOfferFields; ++field) console.enter();
   choose(6);
   ManagerOptions(game);

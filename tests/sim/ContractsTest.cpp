@@ -220,6 +220,9 @@ TEST(EndContractTest, ContractRunsOutInItsLastWeek) {
 
     const bool runOut = weekBefore == 9;
     EXPECT_EQ(BandOnFile(world.game).label, runOut ? "Unsigned" : kRival) << "week " << weekBefore + 1;
+    // The labels standing level with the band notice it in the week it
+    // comes free; nobody courts a band still under contract.
+    EXPECT_EQ(BandOnFile(world.game).interestedCompanies[0], runOut ? kRival : "") << "week " << weekBefore + 1;
     EXPECT_EQ(Company(ReadOpenFile(world.game.files.company), kRival)->bandsOnLabel, runOut ? 0 : 1);
     EXPECT_EQ(world.console.keysLeft(), runOut ? 4u : 5u) << "one news screen when it runs out";
   }
@@ -794,6 +797,26 @@ TEST(ContractMarketWeekTest, GenerousApproachSignsTheBandNextWeek) {
   EXPECT_EQ(label.bandsOnLabel, 1);
   EXPECT_EQ(world.game.player.cash, label.cash);
   EXPECT_LE(label.cash, 5000000 - 20000) << "the fee is paid (wages may go too)";
+}
+
+// In the band's turn, labels notice it first, then it decides on the offers
+// on its table and clears it, then interested rivals may offer. A band that
+// had an offer to decide on ends the week with neither suitors nor offers:
+// the labels that noticed it this week must notice it again next week.
+TEST(ContractMarketWeekTest, DecisionClearsTheInterestDrawnTheSameWeek) {
+  TempDir dir;
+  CareerGame world;
+  MarketFixture fixture;
+  fixture.band().offers[0] = MakeOffer(kSecond, 1000);  // far too little: refused, and no news for a rival
+  fixture.open(world.game);
+  for (int i = 0; i < 5; ++i) world.console.key(' ');
+
+  FinishWeek(world.game, WeekMode::Played);
+
+  const BandRecord band = BandOnFile(world.game);
+  EXPECT_EQ(band.label, "Unsigned");
+  for (const auto& name : band.interestedCompanies) EXPECT_EQ(name, "");
+  for (const Offer& offer : band.offers) EXPECT_EQ(offer.company, "");
 }
 
 }  // namespace

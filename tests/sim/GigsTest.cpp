@@ -430,8 +430,9 @@ TEST(GigsTest, RivalTourRunsIntoNextYear) {
   EXPECT_TRUE(band.schedule[1][4].empty());
 }
 
-// The ratings open the areas; the draw reaches every open one, the world
-// tour included, and the UK comes up about twice as often as any other.
+// The ratings open the areas; the draw reaches every open one but the world
+// tour, which it never draws, and the UK comes up about twice as often as
+// any other.
 TEST(GigsTest, RivalTourAreaIsDrawnAmongTheOpenOnes) {
   struct Case {
     const char* what;
@@ -443,7 +444,8 @@ TEST(GigsTest, RivalTourAreaIsDrawnAmongTheOpenOnes) {
       {"rated 60 at home, 65 abroad: the UK only", 60, 65, {"UK"}},
       {"rated 71 abroad: Europe", 0, 71, {"Europe"}},
       {"rated 76 abroad: not the world", 0, 76, {"Europe", "Asia", "North America", "South America"}},
-      {"rated for everything", 60, 90, {"UK", "Europe", "Asia", "North America", "South America", "World"}},
+      {"rated for everything, yet never the world", 60, 90, {"UK", "Europe", "Asia", "North America", "South America"}},
+      {"rated abroad only, above 80", 0, 81, {"Europe", "Asia", "North America", "South America"}},
   };
   for (const Case& c : cases) {
     CareerGame world;
@@ -455,12 +457,12 @@ TEST(GigsTest, RivalTourAreaIsDrawnAmongTheOpenOnes) {
     std::set<std::string> areas;
     for (const auto& [area, count] : drawn) areas.insert(area);
     EXPECT_EQ(areas, c.areas) << c.what;
-    if (c.areas.size() == 6) {
+    if (c.areas.size() == 5) {
       for (const auto& [area, count] : drawn) {
         if (area == "UK") continue;
-        EXPECT_NEAR(count, kDraws / 7, kDraws / 20) << area;
+        EXPECT_NEAR(count, kDraws / 6, kDraws / 20) << area;
       }
-      EXPECT_NEAR(drawn["UK"], 2 * kDraws / 7, kDraws / 20);
+      EXPECT_NEAR(drawn["UK"], 2 * kDraws / 6, kDraws / 20);
     }
   }
   CareerGame world;

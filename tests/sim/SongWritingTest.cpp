@@ -309,6 +309,36 @@ TEST(SongWritingTest, AlbumOutsideThePlayersLabelIsFinishedAndDated) {
   }
 }
 
+// A band that broke up while writing leaves its album in preparation; a
+// new band that later takes the same name starts an album of its own, and
+// the leftover keeps its tracks and stays out of the shops.
+TEST(SongWritingTest, LeftoverAlbumOfAnEarlierBandIsNotJoined) {
+  AlbumWorld w;
+  w.albumUnderWay(7);
+  w.band().albumSongsWritten = 0;  // the new band has just begun
+  w.open();
+  for (int song = 0; song < 10 && w.bandOnFile().writingAlbum == 1; ++song) w.writeUntilASong();
+
+  const std::vector<DiscRecord> discs = w.discs();
+  ASSERT_EQ(discs.size(), 2u);
+  EXPECT_EQ(discs[0].title, kAlbum);
+  EXPECT_EQ(discs[0].releaseWeek, -1);
+  EXPECT_EQ(discs[0].scheduled, 0);
+  const DiscRecord& album = discs[1];
+  EXPECT_NE(album.title, kAlbum);
+  EXPECT_EQ(album.scheduled, 1);
+
+  const std::vector<SongRecord> songs = w.newSongs();
+  ASSERT_EQ(songs.size(), 10u);
+  int quality = 0;
+  for (const SongRecord& song : songs) {
+    EXPECT_EQ(song.usageDisc[0], album.title);
+    quality += song.quality;
+  }
+  EXPECT_EQ(album.quality, quality / 10);
+  EXPECT_EQ(w.bandOnFile().writingAlbum, 0);
+}
+
 // The player's album: the player is told, then types the date.
 TEST(SongWritingTest, PlayersAlbumIsAnnouncedAndDated) {
   AlbumWorld told("Player Records");
@@ -368,6 +398,7 @@ TEST(SongWritingTest, TitlesStayUniqueForTheBand) {
     for (const std::string& title : c.table) table.push_back(TitleRecord{title});
     WriteRecordFile("newsongs.gam", table);
     WriteRecordFile("newalbum.gam", table);
+    w.band().albumSongsWritten = 1;  // the disc made below is the album under way
     w.open();
 
     std::string albumTitle;

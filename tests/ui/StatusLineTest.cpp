@@ -99,5 +99,16 @@ TEST_F(StatusLineTest, NewsScreenHeadlineParagraphsKeyThenLoading) {
   EXPECT_EQ(con.textColor(), 4);
 }
 
+// A cursor key answers one news screen whole: its second half must not pass
+// the next news screen unseen.
+TEST_F(StatusLineTest, CursorKeyAnswersOneNewsScreenOnly) {
+  con.down();
+  con.type("x");
+  ShowNews(game, "First headline", {{5, "One.", Indent::None}});
+  EXPECT_EQ(con.keysLeft(), 1u);
+  ShowNews(game, "Second headline", {{5, "Two.", Indent::None}});
+  EXPECT_EQ(con.keysLeft(), 0u);
+}
+
 }  // namespace
 }  // namespace gl
