@@ -129,10 +129,7 @@ class Robot {
   }
   // After LoadSavedGame: a load that was refused shows no main menu.
   bool loadRefused() {
-    if (menuSeen_) {
-      ++result_.loads;
-      return false;
-    }
+    if (menuSeen_) return false;
     ++result_.refusedLoads;
     reloaded_ = false;
     return true;
@@ -234,6 +231,7 @@ class Robot {
     keysAtWeek_ = result_.keys;
     result_.week = game_->week;
     result_.year = game_->year;
+    if (reloaded_) ++result_.loads;
     if (options_.checkEveryWeek) Check(reloaded_ ? "after a load" : "after the week");
     reloaded_ = false;
     if (options_.onWeek) options_.onWeek(*game_);
