@@ -269,6 +269,12 @@ int main(int argc, char** argv) {
     std::printf("career check after the load: %zu faults\n", loaded.size());
     faults += static_cast<int>(loaded.size());
     gl::CloseGameFiles(game);
+    // The player record as the game keeps it, so that the kept folder is a
+    // whole career for `gamtool verify`.
+    gl::RecordFile<gl::PlayerRecord> player("player.wrk");
+    player.rewrite();
+    player.write(game.player);
+    player.close();
 
     std::printf("\n");
     bench::PrintHealthHeader();
