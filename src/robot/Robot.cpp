@@ -139,8 +139,7 @@ class Robot {
   int nextKey() {
     const int key = ChooseKey();
     // The last keys and where the arrow stood, for the report of a stop.
-    const std::optional<Arrow> arrow = FindArrow(*console_);
-    trail_.push_back(std::to_string(key) + (arrow ? "@" + std::to_string(arrow->row) : ""));
+    trail_.push_back(std::to_string(key) + (arrow_ ? "@" + std::to_string(arrow_->row) : ""));
     if (trail_.size() > kTrailKept) trail_.erase(trail_.begin());
     return key;
   }
@@ -160,7 +159,8 @@ class Robot {
       pending_.erase(pending_.begin());
       return key;
     }
-    const std::optional<Arrow> arrow = FindArrow(*console_);
+    arrow_ = FindArrow(*console_);
+    const std::optional<Arrow>& arrow = arrow_;
     const bool mainMenu = arrow && OnScreen(*console_, "MAIN MENU") && OnScreen(*console_, "- FINISH WEEK");
     if (mainMenu) AtMainMenu();
     if (options_.mode == RobotMode::Monkey) return MonkeyKey(arrow, mainMenu);
@@ -459,7 +459,7 @@ class Robot {
   }
 
   int MonkeyKey(const std::optional<Arrow>& arrow, bool mainMenu) {
-    if (mainMenu && Chance(0.5)) {
+    if (mainMenu && Chance(0.8)) {
       const int row = ItemRow(*console_, *arrow, "- FINISH WEEK");
       if (row) return Towards(*arrow, row, "- FINISH WEEK");
     }
@@ -492,6 +492,7 @@ class Robot {
   const CellConsole* console_ = nullptr;
   std::vector<int> pending_;
   std::vector<std::string> trail_;
+  std::optional<Arrow> arrow_;  // where the arrow stood for the last key
   std::vector<Errand> errands_;
   std::string chosen_;
   int bandRow_ = 0;
