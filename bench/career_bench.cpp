@@ -12,7 +12,7 @@
 // label run through the screens, the career proved after every week): the
 // weeks then include the robot's keys and the proof.
 // --seconds ends the run after the year in which T seconds of weeks have
-// passed (default 25, so that a run fits the project's stop-time check;
+// passed (default 20, so that a run fits the project's stop-time check;
 // 0 plays every year asked for).
 // --keep copies the career's files (working and saved) to FOLDER at the end,
 // for `gamtool verify` or `gamtool dump`.
@@ -60,7 +60,7 @@ struct Options {
   unsigned long seed = 20010624;
   bool everyYear = false;
   bool robot = false;
-  double seconds = 25;
+  double seconds = 20;
   fs::path keep;
   fs::path world;
 };
