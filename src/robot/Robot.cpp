@@ -435,6 +435,20 @@ class Robot {
       pending_ = {kKeyBackspace, kKeyBackspace, kKeyBackspace, kKeyBackspace, '0', kKeyEnter};
       return kKeyBackspace;
     }
+    // A date beside a band's planner (a release, an appearance): the week
+    // field gets a week of the year (one that is taken or too close is asked
+    // again), the year field after it keeps its year.
+    const std::string fieldRow = console_->rowText(console_->whereY());
+    const std::size_t weekWord = fieldRow.find("week ");
+    if (weekWord != std::string::npos && OnScreen(*console_, "Week 1,")) {
+      const int weekField = static_cast<int>(weekWord) + 1 + 5;
+      if (console_->whereX() > weekField + 2) return kKeyEnter;
+      const std::string week = std::to_string(1 + Below(kWeeksPerYear));
+      pending_ = {kKeyBackspace, kKeyBackspace};
+      for (char c : week) pending_.push_back(static_cast<unsigned char>(c));
+      pending_.push_back(kKeyEnter);
+      return kKeyBackspace;
+    }
     // Yes to the game's questions, mostly: release it, sign it, book it.
     if (OnScreen(*console_, "(Y/N)") && Chance(0.8)) {
       pending_ = {'y', kKeyEnter};
