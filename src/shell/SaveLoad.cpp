@@ -18,6 +18,7 @@
 #include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/StatusLine.h"
+#include "verify/CareerCheck.h"
 
 namespace gl {
 
@@ -281,9 +282,21 @@ SaveOutcome WriteSavedGame(const Game& game, const SaveStepHook& step) {
   return {};
 }
 
+// Whole files can still hold damaged records: the saved career must hold
+// together (every reference resolves, every count and sum agrees) before it
+// replaces anything.
+bool SavedCareerHolds() {
+  try {
+    return CheckCareer(ReadCareer(fs::current_path(), CareerGeneration::Saved)).empty();
+  } catch (const IoError&) {
+    return false;
+  }
+}
+
 SavedGameState RestoreSavedGame(Game& game, const SaveStepHook& step) {
   const SavedGameState state = CheckSavedGame();
   if (state != SavedGameState::Ready) return state;
+  if (!SavedCareerHolds()) return SavedGameState::Damaged;
 
   const SaveHeader header = ReadHeader();
   // The working files too are refilled under scratch names and only then

@@ -53,8 +53,9 @@ SaveOutcome WriteSavedGame(const Game& game, const SaveStepHook& step = {});
 void TidyFolderAtStart();
 
 // Replaces the working files by the saved ones and restores the date and
-// the player's details. Does nothing unless the save is Ready, and returns
-// what CheckSavedGame found. The career files must be closed.
+// the player's details. Does nothing unless the save is Ready and its career
+// passes the career checker (else it is Damaged), and returns what it found.
+// The career files must be closed.
 SavedGameState RestoreSavedGame(Game& game, const SaveStepHook& step = {});
 
 }  // namespace gl

@@ -1,65 +1,45 @@
-// libFuzzer target for the record codecs: the first input byte picks a
-// record type, the rest fills one record (cut or zero-padded to its size, in
-// a buffer that ends exactly where the record does). Decoding must never
-// read outside the record, and decode/encode must be stable after one pass.
+// libFuzzer program for the game's promises on damaged input: record
+// decoding, loading a damaged saved game and building damaged world
+// sources (see support/FuzzTargets.h). Not part of the normal build:
+// scripts/fuzz builds it with clang and the sanitizers and runs it; the kept
+// corpus in tests/fuzz/corpus is replayed by the normal tests.
 //
-// Not part of the normal build. Build and run with clang from the
-// repository root:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//     tests/fuzz/record_fuzz.cpp src/data/*.cpp -o /tmp/record_fuzz
-//   /tmp/record_fuzz -max_total_time=60
+// It needs the compiled world and the world's sources: GROOVELARK_WORLD and
+// GROOVELARK_SOURCES name them (scripts/fuzz sets both), and it works in a
+// scratch folder of its own under the system's temporary folder.
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <vector>
+#include <filesystem>
+#include <string>
 
-#include "data/ArtistRecord.h"
-#include "data/BandRecord.h"
-#include "data/ChartEntry.h"
-#include "data/CompanyRecord.h"
-#include "data/DiscRecord.h"
-#include "data/GigRecord.h"
-#include "data/MediaOutletRecord.h"
-#include "data/PersonnelRecord.h"
-#include "data/PlayerRecord.h"
-#include "data/ReferenceRecords.h"
-#include "data/SaveHeader.h"
-#include "data/SongRecord.h"
-#include "data/VenueRecord.h"
+#include "support/FuzzTargets.h"
 
-namespace {
+namespace fs = std::filesystem;
 
-template <class R>
-void Check(const std::uint8_t* data, std::size_t size) {
-  auto raw = std::make_unique<std::uint8_t[]>(R::kSize);
-  std::memset(raw.get(), 0, R::kSize);
-  std::memcpy(raw.get(), data, size < R::kSize ? size : R::kSize);
-  R first;
-  first.decode(raw.get());
-  std::vector<std::uint8_t> once(R::kSize), twice(R::kSize);
-  first.encode(once.data());
-  R second;
-  second.decode(once.data());
-  second.encode(twice.data());
-  if (!(first == second) || once != twice) std::abort();
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  const char* world = std::getenv("GROOVELARK_WORLD");
+  const char* sources = std::getenv("GROOVELARK_SOURCES");
+  if (!world || !sources) {
+    std::fprintf(stderr, "set GROOVELARK_WORLD (the compiled world) and GROOVELARK_SOURCES (world/)\n");
+    std::exit(2);
+  }
+  gl::fuzz::FuzzPlaces places;
+  places.compiledWorld = fs::absolute(world);
+  places.worldSources = fs::absolute(sources);
+  places.scratch = fs::temp_directory_path() / ("groovelark-fuzz-" + std::to_string(::getpid()));
+  gl::fuzz::SetUpFuzzing(places);
+  return 0;
 }
 
-using Checker = void (*)(const std::uint8_t*, std::size_t);
-const Checker kCheckers[] = {
-    Check<gl::BandRecord>,       Check<gl::ArtistRecord>,    Check<gl::SongRecord>,
-    Check<gl::DiscRecord>,       Check<gl::CompanyRecord>,   Check<gl::PersonnelRecord>,
-    Check<gl::PlayerRecord>,     Check<gl::ChartEntry>,      Check<gl::GigRecord>,
-    Check<gl::VenueRecord>,      Check<gl::MediaOutletRecord>, Check<gl::StyleRecord>,
-    Check<gl::EnergyRecord>,     Check<gl::EventRecord>,     Check<gl::TitleRecord>,
-    Check<gl::NewBandRecord>,    Check<gl::FirstNameRecord>, Check<gl::SurnameRecord>,
-    Check<gl::SaveHeader>,
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  kCheckers[data[0] % std::size(kCheckers)](data + 1, size - 1);
+  try {
+    gl::fuzz::FuzzOneInput(data, size);
+  } catch (const gl::fuzz::FuzzBroken& broken) {
+    std::fprintf(stderr, "BROKEN: %s\n", broken.what());
+    std::abort();
+  }
   return 0;
 }

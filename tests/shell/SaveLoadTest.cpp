@@ -51,26 +51,43 @@ std::string PlayerLabel(int state) { return "Larkspur Sound " + std::to_string(s
 std::int32_t PlayerCash(int state) { return -250000 * state; }
 
 // A small career: every working file holds a few records whose contents
-// depend on `state`, so two states differ in every file.
+// depend on `state`, so two states differ in every file. It holds together
+// as a load demands: the player's label (as SetPlayer names it) is the last
+// company, every name refers to something, the charts name discs.
 void WriteWorkingFiles(int state) {
   const std::string tag = "s" + std::to_string(state) + "-";
   auto text = [&](int i) { return tag + std::to_string(i); };
   Fill<SongRecord>("songs.wrk", 2 + state, [&](SongRecord& r, int i) { r.title = text(i); });
-  Fill<ArtistRecord>("artists.wrk", 3, [&](ArtistRecord& r, int i) { r.forename = text(i); });
+  Fill<ArtistRecord>("artists.wrk", 3, [&](ArtistRecord& r, int i) {
+    r.forename = text(i);
+    r.band = "None";
+  });
   Fill<BandRecord>("bands.wrk", 2, [&](BandRecord& r, int i) {
     r.name = text(i);
+    r.label = "Unsigned";
     r.ukSingleSales = 1000 * state + i;
   });
   Fill<CompanyRecord>("company.wrk", 2, [&](CompanyRecord& r, int i) {
     const bool player = i == 1;
     r.name = player ? PlayerLabel(state) : text(i);
     r.cash = player ? PlayerCash(state) : 5000 * state;
+    for (Department& d : r.departments) d.head = -1;
   });
-  Fill<DiscRecord>("discs.wrk", 1 + state, [&](DiscRecord& r, int i) { r.title = text(i); });
-  Fill<PersonnelRecord>("personnel.wrk", 2, [&](PersonnelRecord& r, int i) { r.surname = text(i); });
+  Fill<DiscRecord>("discs.wrk", 1 + state, [&](DiscRecord& r, int i) {
+    r.title = text(i);
+    r.label = "Unsigned";
+  });
+  Fill<PersonnelRecord>("personnel.wrk", 2, [&](PersonnelRecord& r, int i) {
+    r.id = i;
+    r.surname = text(i);
+    r.company = "Unsigned";
+  });
   Fill<ChartEntry>("singles.wrk", state, [&](ChartEntry& r, int i) { r.title = text(i); });
-  Fill<ChartEntry>("albums.wrk", 1, [&](ChartEntry& r, int i) { r.band = text(i); });
-  Fill<GigRecord>("gigs.wrk", state % 3, [&](GigRecord& r, int i) { r.venue = text(i); });
+  Fill<ChartEntry>("albums.wrk", 1, [&](ChartEntry& r, int i) { r.title = text(i); });
+  Fill<GigRecord>("gigs.wrk", state % 3, [&](GigRecord& r, int i) {
+    r.band = text(i);
+    r.week = 1;
+  });
   Fill<ChartEntry>("temp.wrk", 1, [&](ChartEntry& r, int i) { r.title = "scratch " + text(i); });
 }
 
@@ -100,8 +117,11 @@ std::vector<std::string> Leftovers() {
 
 class SaveLoadTest : public ::testing::Test {
  protected:
-  SaveLoadTest() {
-    // The two read-only tables of the career file set.
+  SaveLoadTest() { WriteTables(); }
+
+  // The two read-only tables of the career file set, in the current folder
+  // (a load proves the gigs' venues against them).
+  static void WriteTables() {
     Fill<MediaOutletRecord>("tv.gam", 1, [](MediaOutletRecord&, int) {});
     Fill<VenueRecord>("venues.gam", 1, [](VenueRecord&, int) {});
   }
@@ -254,6 +274,7 @@ TEST_F(SaveLoadTest, AnInterruptedSaveLeavesAWholeSave) {
   for (std::size_t stop = 0; stop < steps.size(); ++stop) {
     SCOPED_TRACE("interrupted after " + steps[stop]);
     test::TempDir run;
+    WriteTables();
     SaveState(1);
     const Snapshot previous = WorkingFiles();
     WriteWorkingFiles(2);
@@ -382,10 +403,17 @@ TEST_F(SaveLoadTest, ABadSaveReplacesNothing) {
       {"year 2000", [&] { setDate(31, 2000); }, SavedGameState::Damaged},
       {"year 10000", [&] { setDate(31, 10000); }, SavedGameState::Damaged},
       {"week 23 of 2001, before any career starts", [&] { setDate(23, 2001); }, SavedGameState::Damaged},
+      // Whole files whose records no longer hold together.
+      {"a band on a label that is nowhere", [] {
+         auto bands = test::ReadRecordFile<BandRecord>("bands.sav");
+         bands[1].label = "Nowhere Discs";
+         test::WriteRecordFile("bands.sav", bands);
+       }, SavedGameState::Damaged},
   };
   for (const Damage& d : cases) {
     SCOPED_TRACE(d.what);
     test::TempDir run;
+    WriteTables();
     SaveState(1);
     d.apply();
     WriteWorkingFiles(2);
@@ -415,6 +443,7 @@ TEST_F(SaveLoadTest, SavesAtTheEdgesOfWhatTheGameAllowsLoad) {
   for (const Edge& e : cases) {
     SCOPED_TRACE(e.what);
     test::TempDir run;
+    WriteTables();
     WriteWorkingFiles(1);
     e.apply();
     SetPlayer(game, 1);
@@ -434,6 +463,7 @@ TEST_F(SaveLoadTest, AFailureAfterTheSaveIsWholeIsReportedNotFatal) {
   for (const std::string failing : {"bands.sav", "save.sav"}) {
     SCOPED_TRACE(failing);
     test::TempDir run;
+    WriteTables();
     SaveState(1);
     WriteWorkingFiles(2);
     SetPlayer(game, 2);
@@ -525,6 +555,7 @@ TEST_F(SaveLoadTest, LoadingWithoutAUsableSaveSaysSoAndReturns) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     test::TempDir run;
+    WriteTables();
     MemoryConsole screen;
     Game g(screen, rng);
     c.prepare();

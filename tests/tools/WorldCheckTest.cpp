@@ -115,6 +115,10 @@ const BrokenWorld kBrokenWorlds[] = {
      "company.jsonl", 1, "bandsOnLabel", "must be 0"},
     {"a disc's track count", [](auto& f) { f.line("discs", 1)["trackCount"] = 4; },
      "discs.jsonl", 1, "trackCount", "must be 0"},
+    {"an album in preparation without its unwritten tracks",
+     [](auto& f) { auto& disc = f.line("discs", 1);
+                   disc["kind"] = "Album"; disc["scheduled"] = 0; disc["releaseWeek"] = -1; disc["releaseYear"] = 0; },
+     "discs.jsonl", 1, "trackCount", "must be 9 for an album in preparation with 1 tracks written"},
     {"a band's album sales", [](auto& f) { f.line("bands", 1)["ukAlbumSales"] = 1000; },
      "bands.jsonl", 1, "ukAlbumSales", "must be 0"},
     {"a band's song stock", [](auto& f) { f.line("bands", 1)["songsInStock"] = 3; },

@@ -22,6 +22,8 @@ const char* const kTriggers[5] = {"Character", "Luck", "Flair", "Visual", "Secur
 // A career holds the starting bands and the ten it creates at its start;
 // later bands take over the records of bands that retire.
 constexpr int kBandsCreatedAtStart = 10;
+// The tracks of every album.
+constexpr int kAlbumTracks = 10;
 template <class List>
 bool OneOf(const std::string& value, const List& list) {
   for (const auto& item : list)
@@ -397,6 +399,10 @@ class Checker {
     const auto& t = w_.discs;
     std::set<std::pair<std::string, std::string>> seen;
     std::map<std::string, std::string> bandOfTitle;
+    std::map<std::string, int> usesOfTitle;
+    for (const auto& song : w_.songs.rows)
+      for (const auto& disc : song.record.usageDisc)
+        if (!disc.empty()) ++usesOfTitle[disc.str()];
     for (const auto& row : t.rows) {
       const auto& d = row.record;
       const std::string title = d.title.str();
@@ -418,8 +424,17 @@ class Checker {
       }
       if (d.kind != kSingle && d.kind != kAlbum)
         fail(t, row, "kind", "must be \"Single\" or \"Album\", not " + Quoted(d.kind.str()));
-      if (d.trackCount != 0)
+      if (d.kind == "Album" && d.scheduled == 0) {
+        // An album in preparation has its ten tracks from the start; the
+        // ones already written are added by new-game preparation.
+        const int written = usesOfTitle[title];
+        if (d.trackCount != kAlbumTracks - written)
+          fail(t, row, "trackCount",
+               "must be " + std::to_string(kAlbumTracks - written) + " for an album in preparation with " +
+                   std::to_string(written) + " tracks written: new-game preparation adds them to the ten");
+      } else if (d.trackCount != 0) {
         fail(t, row, "trackCount", "must be 0: new-game preparation counts the tracks by adding");
+      }
       range(t, row, "hype", d.hype, 0, 100);
       range(t, row, "quality", d.quality, 0, 100);
       range(t, row, "chartPosition", d.chartPosition, 0, 127);

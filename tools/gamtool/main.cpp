@@ -9,12 +9,32 @@
 #include "Dump.h"
 #include "World.h"
 #include "WorldCheck.h"
+#include "data/IoError.h"
+#include "verify/CareerCheck.h"
 
 namespace {
 
 int Report(const std::vector<gl::world::SourceError>& errors) {
   for (const auto& error : errors) std::cerr << error.text() << '\n';
   return errors.empty() ? 0 : 1;
+}
+
+// Checks the working files (or the saved game) of a career folder.
+int VerifyCareer(const std::string& folder, bool saved) {
+  std::vector<std::string> faults;
+  try {
+    faults = gl::CheckCareer(gl::ReadCareer(folder, saved ? gl::CareerGeneration::Saved : gl::CareerGeneration::Working));
+  } catch (const gl::IoError& e) {
+    std::cerr << e.what() << '\n';
+    return 1;
+  }
+  for (const std::string& fault : faults) std::cerr << fault << '\n';
+  if (faults.empty()) {
+    std::cout << "the career in " << folder << " is consistent\n";
+    return 0;
+  }
+  std::cerr << faults.size() << (faults.size() == 1 ? " fault\n" : " faults\n");
+  return 1;
 }
 
 int Run(int argc, char** argv);
@@ -52,7 +72,15 @@ int Run(int argc, char** argv) {
   CLI::App* check = app.add_subcommand("check", "check the world's sources");
   check->add_option("sources", checked, "folder of the .jsonl sources")->required();
 
+  std::string career;
+  bool saved = false;
+  CLI::App* verify = app.add_subcommand("verify", "prove a career folder consistent");
+  verify->add_option("folder", career, "a folder the game has played in")->required()->check(CLI::ExistingDirectory);
+  verify->add_flag("--saved", saved, "check the saved game (*.sav) instead of the working files");
+
   CLI11_PARSE(app, argc, argv);
+
+  if (*verify) return VerifyCareer(career, saved);
 
   if (*build) {
     const auto errors = gl::world::BuildWorld(sources, out);
