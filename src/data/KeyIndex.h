@@ -15,6 +15,7 @@
 #include "data/ChartEntry.h"
 #include "data/CompanyRecord.h"
 #include "data/RecordFile.h"
+#include "data/SongRecord.h"
 
 namespace gl {
 
@@ -112,11 +113,46 @@ inline std::string ChartDiscKey(std::string_view title, std::string_view band) {
 inline std::string ChartDiscKey(const ChartEntry& entry) { return ChartDiscKey(entry.title.str(), entry.band.str()); }
 
 // The indexes of one game's files.
+// The songs of each owner, in file order. A song's owners are written with
+// the song and never change, and songs are only ever added at the end, so
+// the index takes in just the songs added since it last looked; a file
+// opened afresh (a load, a new career) is indexed anew.
+class SongOwnerIndex {
+ public:
+  const std::vector<long>& find(RecordFile<SongRecord>& file, const std::string& owner) {
+    if (file_ != &file || openStamp_ != file.openStamp() || indexed_ > file.size()) {
+      map_.clear();
+      indexed_ = 0;
+      file_ = &file;
+      openStamp_ = file.openStamp();
+    }
+    for (; indexed_ < file.size(); ++indexed_) {
+      const SongRecord& song = file.at(indexed_);
+      for (std::size_t k = 0; k < song.owners.size(); ++k) {
+        if (song.owners[k].empty()) continue;
+        const std::string name = song.owners[k].str();
+        std::vector<long>& records = map_[name];
+        if (records.empty() || records.back() != indexed_) records.push_back(indexed_);
+      }
+    }
+    auto it = map_.find(owner);
+    return it == map_.end() ? none_ : it->second;
+  }
+
+ private:
+  const RecordFile<SongRecord>* file_ = nullptr;
+  std::uint64_t openStamp_ = 0;
+  long indexed_ = 0;
+  std::unordered_map<std::string, std::vector<long>> map_;
+  std::vector<long> none_;
+};
+
 struct LookupIndexes {
   KeyIndex<BandRecord> bandsByName{&BandNameKey};
   KeyIndex<CompanyRecord> companiesByName{&CompanyNameKey};
   KeyIndex<ChartEntry> singlesByDisc{static_cast<std::string (*)(const ChartEntry&)>(&ChartDiscKey)};
   KeyIndex<ChartEntry> albumsByDisc{static_cast<std::string (*)(const ChartEntry&)>(&ChartDiscKey)};
+  SongOwnerIndex songsByOwner;
 };
 
 }  // namespace gl

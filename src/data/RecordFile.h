@@ -75,6 +75,7 @@ class RecordFile {
     bytes_ = detail::LoadWholeFile(path_, name_, kRecordSize);
     startHeld(static_cast<std::size_t>(bytes_.size() / kRecordSize));
     stamp_ = detail::NextChangeStamp();
+    openStamp_ = stamp_;
     open_ = true;
     dirty_ = false;
     position_ = 0;
@@ -91,6 +92,7 @@ class RecordFile {
     bytes_.clear();
     startHeld(0);
     stamp_ = detail::NextChangeStamp();
+    openStamp_ = stamp_;
     open_ = true;
     dirty_ = false;
     position_ = 0;
@@ -170,6 +172,9 @@ class RecordFile {
   // close): while it stays the same, so do the records, which lets a caller
   // keep an index of the file's keys and know when it has gone stale.
   std::uint64_t changeStamp() const { return stamp_; }
+  // Taken afresh whenever the file is opened or created: while it stays the
+  // same, the records held are the ones of the same opening.
+  std::uint64_t openStamp() const { return openStamp_; }
 
   long size() const {
     requireOpen();
@@ -249,6 +254,7 @@ class RecordFile {
   bool open_ = false;
   bool dirty_ = false;
   std::uint64_t stamp_ = 0;
+  std::uint64_t openStamp_ = 0;
 };
 
 }  // namespace gl

@@ -55,12 +55,8 @@ struct BandSongs {
 BandSongs ReadBandSongs(Game& game, const PString<32>& band) {
   auto& file = game.files.songs;
   BandSongs found;
-  for (long i = 0; i < file.size(); ++i) {
-    const SongRecord& song = file.at(i);
-    bool owned = false;
-    for (int owner = 0; owner < kOwnerSlots && !owned; ++owner) owned = song.owners[owner] == band;
-    if (!owned) continue;
-    found.songs.push_back(song);
+  for (long i : game.indexes.songsByOwner.find(file, band.str())) {
+    found.songs.push_back(file.at(i));
     found.records.push_back(i);
   }
   return found;

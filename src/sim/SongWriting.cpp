@@ -64,12 +64,7 @@ std::string DrawUnusedTitle(Game& game, const std::string& table, const TitleSet
 TitleSet BandSongTitles(Game& game) {
   TitleSet titles;
   auto& songs = game.files.songs;
-  for (long i = 0; i < songs.size(); ++i) {
-    const SongRecord& song = songs.at(i);
-    if (std::any_of(song.owners.begin(), song.owners.end(), [&](const PString<32>& o) { return o == game.band.name; })) {
-      titles.insert(song.title.str());
-    }
-  }
+  for (long i : game.indexes.songsByOwner.find(songs, game.band.name.str())) titles.insert(songs.at(i).title.str());
   songs.seek(songs.size());
   return titles;
 }
