@@ -1,12 +1,13 @@
 // Ten years of the weekly simulation, headless: new game preparation in a
 // scratch folder holding the compiled world, then 520 weeks. Prints the
 // preparation time, the median and slowest week of the first and the tenth
-// year, and the size of every working file at the end.
+// year, and the size and checksum of every working file at the end.
 //
 //   week_bench [world folder]   (default: the world next to the bench folder)
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/Rng.h"
 #include "shell/NewGamePreparation.h"
 #include "sim/WeekEngine.h"
+#include "support/NewCareer.h"
 
 namespace fs = std::filesystem;
 
@@ -23,6 +25,14 @@ namespace {
 
 using bench::Clock;
 using bench::Millis;
+
+// FNV-1a over the file's bytes.
+unsigned long long Checksum(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned long long hash = 1469598103934665603ull;
+  for (char c; in.get(c);) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return hash;
+}
 
 void Report(const char* what, const std::vector<double>& weeks) {
   const bench::Timings t = bench::Summarise(weeks);
@@ -49,12 +59,7 @@ int main(int argc, char** argv) {
     bench::AnsweringConsole console;
     gl::Rng rng(20010624);
     gl::Game game(console, rng);
-    game.player.forename = "Bench";
-    game.player.surname = "Runner";
-    game.player.companyName = "Stopwatch Records";
-    game.player.cash = 10000000;
-    game.week = 24;
-    game.year = 2001;
+    gl::test::SetUpNewCareerPlayer(game, "Bench", "Runner", "Stopwatch Records");
 
     const auto start = Clock::now();
     gl::PrepareNewGame(game);
@@ -84,8 +89,11 @@ int main(int argc, char** argv) {
     if (entry.path().extension() == ".wrk") files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
+  // The checksum shows at a glance whether a change to the code left every
+  // byte of a ten-year career the same.
   for (const fs::path& file : files) {
-    std::printf("%-14s %10ju bytes\n", file.filename().string().c_str(), static_cast<std::uintmax_t>(fs::file_size(file)));
+    std::printf("%-14s %10ju bytes   checksum %016llx\n", file.filename().string().c_str(),
+                static_cast<std::uintmax_t>(fs::file_size(file)), Checksum(file));
   }
   return status;
 }

@@ -9,6 +9,7 @@
 #include "data/IoError.h"
 #include "launch/Options.h"
 #include "launch/WorldLocation.h"
+#include "platform/FolderLock.h"
 #include "platform/terminal/TerminalConsole.h"
 #include "shell/Program.h"
 
@@ -35,6 +36,19 @@ int main(int argc, char** argv) {
     return kNoWorldStatus;
   }
 
+  // A second game in the same folder would write over the first one's
+  // working and scratch files; it stops before it takes over the terminal.
+  gl::FolderLock lock;
+  switch (lock.state()) {
+    case gl::FolderLock::State::Held:
+      break;
+    case gl::FolderLock::State::InUse:
+      std::cerr << gl::kFolderInUseMessage << '\n';
+      return 1;
+    case gl::FolderLock::State::Unavailable:
+      std::cerr << gl::kFolderNotWritableMessage << '\n';
+      return 1;
+  }
   try {
     gl::TerminalConsole console;
     return gl::RunProgram(console);

@@ -4,7 +4,7 @@
 
 #include "actions/Promotion.h"
 #include "data/Game.h"
-#include "gen/Bounds.h"
+#include "data/Saturate.h"
 #include "gen/PlayerCash.h"
 #include "ui/Colours.h"
 #include "ui/Fields.h"

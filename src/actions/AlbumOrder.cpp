@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/GameTerms.h"
 #include "data/Game.h"
 #include "gen/Valuations.h"
 #include "ui/AnyKey.h"
@@ -15,7 +16,6 @@ namespace {
 
 // A new album needs this many weeks since the latest one's release date.
 constexpr int kWeeksBetweenAlbums = 38;
-constexpr int kWeeksPerYear = 52;
 constexpr int kRightEdge = 77;
 // A band name longer than this pushes the answer onto the question's
 // second line.

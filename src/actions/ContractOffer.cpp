@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "data/GameTerms.h"
 #include "data/Game.h"
-#include "gen/Bounds.h"
+#include "data/Saturate.h"
 #include "gen/Valuations.h"
 #include "ui/AnyKey.h"
 #include "ui/Fields.h"
@@ -15,7 +16,6 @@ namespace gl {
 
 namespace {
 
-constexpr const char* kUnsigned = "Unsigned";
 
 // Contracts run for one to five years.
 constexpr int kShortestContract = 1;

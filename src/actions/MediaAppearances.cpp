@@ -6,6 +6,7 @@
 #include "actions/Promotion.h"
 #include "actions/Schedule.h"
 #include "actions/ScheduleScreen.h"
+#include "data/GameTerms.h"
 #include "data/Game.h"
 #include "ui/AnyKey.h"
 #include "ui/Colours.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kOutletsPerPage = 10;
 constexpr int kFirstListRow = 8;
-constexpr int kWeeksPerYear = 52;
 
 void OpenPlainScreen(Game& game, int bottom) {
   ShowStatusLine(game);

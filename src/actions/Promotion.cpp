@@ -5,7 +5,7 @@
 #include "actions/Advertising.h"
 #include "actions/MediaAppearances.h"
 #include "data/Game.h"
-#include "gen/Bounds.h"
+#include "data/Saturate.h"
 #include "gen/ReputationSpread.h"
 #include "ui/AnyKey.h"
 #include "ui/Colours.h"

@@ -5,8 +5,9 @@
 
 #include "actions/Schedule.h"
 #include "actions/ScheduleScreen.h"
+#include "data/GameTerms.h"
 #include "data/Game.h"
-#include "gen/Clamp.h"
+#include "data/Saturate.h"
 #include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/Fields.h"
@@ -17,7 +18,6 @@ namespace gl {
 
 namespace {
 
-constexpr int kWeeksPerYear = 52;
 // The player may not date a release sooner than three weeks ahead.
 constexpr int kLeadWeeks = 3;
 // An automatic date lies r weeks ahead: r is drawn from 0..9 and raised to 8.

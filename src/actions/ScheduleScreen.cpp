@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/GameTerms.h"
 #include "data/Game.h"
 #include "ui/Colours.h"
 #include "ui/Menu.h"
@@ -11,7 +12,6 @@ namespace gl {
 
 namespace {
 
-constexpr int kWeeksPerYear = 52;
 
 // Weeks 1-17 in the first column, 18-35 in the second, 36-52 in the third;
 // each column starts on row 4.

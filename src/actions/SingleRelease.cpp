@@ -7,8 +7,9 @@
 
 #include "actions/ReleaseDate.h"
 #include "actions/Schedule.h"
+#include "data/GameTerms.h"
 #include "data/Game.h"
-#include "gen/Clamp.h"
+#include "data/Saturate.h"
 #include "gen/Valuations.h"
 #include "ui/AnyKey.h"
 #include "ui/Colours.h"
@@ -30,7 +31,6 @@ constexpr int kMinWeeksBetweenSingles = 7;
 // A song comes out again as a single only after two years per earlier
 // single of it.
 constexpr int kWeeksPerEarlierSingle = 104;
-constexpr int kWeeksPerYear = 52;
 constexpr int kPageSize = 10;
 constexpr int kTracksPerSingle = 4;
 constexpr int kBSides = 3;
@@ -42,7 +42,6 @@ constexpr int kUnreleasedColumn = 45;
 constexpr int kReleasedWidth = kUnreleasedColumn - 1 - kReleasedColumn;
 constexpr int kUnreleasedWidth = 78 - kUnreleasedColumn;
 
-constexpr const char* kSingle = "Single";
 constexpr const char* kBSide = "B Side";
 constexpr const char* kInstrumental = "Instrumental";
 

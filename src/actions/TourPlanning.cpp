@@ -8,6 +8,7 @@
 #include "actions/Schedule.h"
 #include "actions/ScheduleScreen.h"
 #include "actions/TourGigs.h"
+#include "data/GameTerms.h"
 #include "data/Game.h"
 #include "ui/AnyKey.h"
 #include "ui/Colours.h"
@@ -20,7 +21,6 @@ namespace gl {
 
 namespace {
 
-constexpr int kWeeksPerYear = 52;
 constexpr int kVenuesPerPage = 10;
 // Typed as the starting week, it gives the tour up before anything is
 // booked.

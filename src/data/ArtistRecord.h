@@ -4,10 +4,36 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "data/PString.h"
 
 namespace gl {
+
+// The nationalities the artist generator gives new artists (its shares by
+// style name them from here). "Portugese" is spelt as the name tables spell it.
+namespace nationality {
+inline constexpr std::string_view kEnglish = "English";
+inline constexpr std::string_view kWelsh = "Welsh";
+inline constexpr std::string_view kScottish = "Scottish";
+inline constexpr std::string_view kIrish = "Irish";
+inline constexpr std::string_view kAmerican = "American";
+inline constexpr std::string_view kJamaican = "Jamaican";
+inline constexpr std::string_view kDominican = "Dominican";
+inline constexpr std::string_view kBermudan = "Bermudan";
+inline constexpr std::string_view kSpanish = "Spanish";
+inline constexpr std::string_view kPortuguese = "Portugese";
+inline constexpr std::string_view kMexican = "Mexican";
+inline constexpr std::string_view kBrazilian = "Brazilian";
+inline constexpr std::string_view kArgentinian = "Argentinian";
+inline constexpr std::string_view kCostaRican = "Costa Rican";
+}  // namespace nationality
+
+inline constexpr std::array<std::string_view, 14> kGeneratedNationalities{
+    nationality::kEnglish,   nationality::kWelsh,      nationality::kScottish,    nationality::kIrish,
+    nationality::kAmerican,  nationality::kJamaican,   nationality::kDominican,   nationality::kBermudan,
+    nationality::kSpanish,   nationality::kPortuguese, nationality::kMexican,     nationality::kBrazilian,
+    nationality::kArgentinian, nationality::kCostaRican};
 
 struct ArtistRecord {
   static constexpr std::size_t kSize = 182;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "data/PString.h"
 
@@ -20,6 +21,11 @@ enum DepartmentIndex : int {
   kFinance = 6,
   kTalent = 7,
 };
+
+// The departments' names by index, as the staff's job types spell them.
+inline constexpr std::array<std::string_view, 8> kDepartmentNames{
+    "Research and Development", "Production", "Distribution", "Hospitality",
+    "Public Relations",         "Security",   "Finance",      "Talent"};
 
 struct Department {
   static constexpr std::size_t kSize = 10;

@@ -4,30 +4,16 @@ namespace gl {
 
 // The files that stay open for the whole career, each at its first record.
 void OpenGameFiles(Game& game) {
-  CareerFiles& f = game.files;
-  f.bands.reset();
-  f.company.reset();
-  f.artists.reset();
-  f.personnel.reset();
-  f.songs.reset();
-  f.discs.reset();
-  f.tv.reset();
-  f.gigs.reset();
-  f.venues.reset();
+  game.files.forEach([](auto& file, unsigned uses) {
+    if (uses & kFileKeptOpen) file.reset();
+  });
 }
 
-// Close the nine career files, which puts everything written on disk.
+// Close the files kept open, which puts everything written on disk.
 void CloseGameFiles(Game& game) {
-  CareerFiles& f = game.files;
-  f.bands.close();
-  f.company.close();
-  f.artists.close();
-  f.personnel.close();
-  f.songs.close();
-  f.discs.close();
-  f.tv.close();
-  f.gigs.close();
-  f.venues.close();
+  game.files.forEach([](auto& file, unsigned uses) {
+    if (uses & kFileKeptOpen) file.close();
+  });
 }
 
 }  // namespace gl

@@ -1,7 +1,7 @@
 #pragma once
 // The career's file set: copying a record file, and opening and closing the
-// files that stay open for the whole career (bands, company, artists,
-// personnel, songs, discs, gigs and the read-only tv and venues tables).
+// files that stay open for the whole career (those of CareerFiles::forEach
+// marked kFileKeptOpen).
 #include <string>
 
 #include "data/Game.h"

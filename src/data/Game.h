@@ -8,6 +8,7 @@
 #include "data/ChartEntry.h"
 #include "data/CompanyRecord.h"
 #include "data/DiscRecord.h"
+#include "data/GameTerms.h"
 #include "data/GigRecord.h"
 #include "data/KeyIndex.h"
 #include "data/MediaOutletRecord.h"
@@ -22,9 +23,18 @@
 
 namespace gl {
 
-// The working files of a career, each with its one handle. The main ones and
-// the two read-only tables venues and tv are opened together
-// (OpenGameFiles); the chart files and the small tables where they are used.
+// What a career does with each file of its set.
+enum CareerFileUse : unsigned {
+  kFileFromWorld = 1u << 0,        // copied from the world's .gam file by new-game preparation
+  kFileKeptOpen = 1u << 1,         // open for the whole career (OpenGameFiles)
+  kFileSaved = 1u << 2,            // copied to a .sav file by a save and back by a load
+  kFileMustHoldRecords = 1u << 3,  // a career cannot be played with it empty
+};
+
+// The files of a career, each with its one handle. The ones kept open are
+// opened and closed together (OpenGameFiles, CloseGameFiles); the chart
+// files where they are used; temp is the scratch file of the yearly chart
+// trim.
 struct CareerFiles {
   RecordFile<BandRecord> bands{"bands.wrk"};
   RecordFile<ArtistRecord> artists{"artists.wrk"};
@@ -38,6 +48,24 @@ struct CareerFiles {
   RecordFile<ChartEntry> singles{"singles.wrk"};
   RecordFile<ChartEntry> albums{"albums.wrk"};
   RecordFile<ChartEntry> temp{"temp.wrk"};
+
+  // The one list of the set: every file with its uses, in the order a save
+  // copies them. visit(file, uses) is called for each.
+  template <class Visit>
+  void forEach(Visit&& visit) {
+    visit(songs, kFileFromWorld | kFileKeptOpen | kFileSaved);
+    visit(artists, kFileFromWorld | kFileKeptOpen | kFileSaved | kFileMustHoldRecords);
+    visit(bands, kFileFromWorld | kFileKeptOpen | kFileSaved | kFileMustHoldRecords);
+    visit(company, kFileFromWorld | kFileKeptOpen | kFileSaved | kFileMustHoldRecords);
+    visit(discs, kFileFromWorld | kFileKeptOpen | kFileSaved);
+    visit(personnel, kFileFromWorld | kFileKeptOpen | kFileSaved | kFileMustHoldRecords);
+    visit(singles, kFileSaved);
+    visit(albums, kFileSaved);
+    visit(gigs, kFileKeptOpen | kFileSaved);
+    visit(venues, kFileKeptOpen);
+    visit(tv, kFileKeptOpen);
+    visit(temp, 0u);
+  }
 };
 
 struct Game {
@@ -47,8 +75,8 @@ struct Game {
   Rng& rng;
 
   // The calendar: week 1..52 and the year.
-  int week = 24;
-  int year = 2001;
+  int week = kCareerStartWeek;
+  int year = kCareerStartYear;
 
   PlayerRecord player;
   CareerFiles files;

@@ -17,8 +17,10 @@ enum IoCode : int {
 struct IoError : std::runtime_error {
   IoError(int c, const std::string& file)
       : std::runtime_error("Runtime error " + std::to_string(c) + " (" + describe(c) + ": " + file + ")"),
-        code(c) {}
+        code(c),
+        file(file) {}
   int code;
+  std::string file;  // the file (or folder) the failure concerns
 
   static std::string describe(int c) {
     switch (c) {

@@ -67,12 +67,13 @@ class KeyIndex {
   void rebuild(RecordFile<R>& file) {
     map_.clear();
     keys_.clear();
-    file.seek(0);
-    for (long record = 0; !file.eof(); ++record) {
-      file.read(scratch_);
-      keys_.push_back(keyOf_(scratch_));
+    for (long record = 0; record < file.size(); ++record) {
+      keys_.push_back(keyOf_(file.at(record)));
       map_[keys_.back()].push_back(record);
     }
+    // A rebuild has always left the file at its end, as a read of every
+    // record would; callers see no difference.
+    file.seek(file.size());
     file_ = &file;
     stamp_ = file.changeStamp();
   }
@@ -95,7 +96,6 @@ class KeyIndex {
   std::vector<std::string> keys_;  // by record
   std::unordered_map<std::string, std::vector<long>> map_;
   std::vector<long> none_;
-  R scratch_;
 };
 
 // The keys the game finds records by.

@@ -28,7 +28,7 @@ class PString {
   PString& operator=(const char* text) { assign(text); return *this; }
   PString& operator=(const std::string& text) { assign(text); return *this; }
 
-  void assign(std::string_view text) { text_.assign(text.substr(0, std::min<std::size_t>(text.size(), N))); }
+  void assign(std::string_view text) { set(text.data(), std::min<std::size_t>(text.size(), N)); }
 
   const std::string& str() const { return text_; }
   operator std::string_view() const { return text_; }  // NOLINT
@@ -37,10 +37,7 @@ class PString {
   void clear() { text_.clear(); }
 
 
-  void decode(const std::uint8_t* in) {
-    std::size_t len = std::min<std::size_t>(in[0], N);
-    text_.assign(reinterpret_cast<const char*>(in + 1), len);
-  }
+  void decode(const std::uint8_t* in) { set(reinterpret_cast<const char*>(in + 1), std::min<std::size_t>(in[0], N)); }
   void encode(std::uint8_t* out) const {
     out[0] = static_cast<std::uint8_t>(text_.size());
     std::memcpy(out + 1, text_.data(), text_.size());
@@ -48,6 +45,14 @@ class PString {
   }
 
  private:
+  // Sized first, then filled: the text never overlaps the string's own
+  // buffer, and g++ 12 at -O3 misreads std::string::assign on one-character
+  // strings as an overlapping copy.
+  void set(const char* text, std::size_t length) {
+    text_.resize(length);
+    if (length != 0) std::memmove(text_.data(), text, length);
+  }
+
   std::string text_;
 };
 

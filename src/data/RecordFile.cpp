@@ -45,7 +45,7 @@ std::vector<std::uint8_t> LoadWholeFile(const std::string& path, const std::stri
 // The new content goes to a scratch file that then replaces the old one, so
 // a write that fails half-way (a full disk) leaves the previous file intact.
 void StoreWholeFile(const std::string& path, const std::string& name, const std::vector<std::uint8_t>& bytes) {
-  const std::string scratch = path + ".~new";
+  const std::string scratch = path + std::string(kStoreScratchSuffix);
   std::FILE* raw = std::fopen(scratch.c_str(), "wb");
   if (!raw) throw IoError(kDiskWriteError, name);
   bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), raw) == bytes.size();

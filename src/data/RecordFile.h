@@ -4,8 +4,9 @@
 // empty), seek, read (moves one record on), write (at the position, moves
 // one on; at the end it appends), size, position, eof, close.
 //
-// The records of an open file are kept in memory, so a read or a write costs
-// no system call; the file reaches the disk on flush() and close(). Every
+// The records of an open file are kept in memory (decoded once looked at in
+// place or written), so a read or a write costs a copy or a decode and no
+// system call; the file reaches the disk on flush() and close(). Every
 // failure throws IoError with the classic run-time error numbers: 2 missing
 // file, 100 read past the end or a damaged file, 101 failed write, 103 file
 // not open.
@@ -17,12 +18,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "data/IoError.h"
 
 namespace gl {
+
+// A whole file is written under its name plus this and then renamed over
+// the old one; one left behind by an interrupted write is dropped at start.
+inline constexpr std::string_view kStoreScratchSuffix = ".~new";
 
 namespace detail {
 // Whole-file helpers shared by every record type (RecordFile.cpp).
@@ -41,6 +47,7 @@ inline std::uint64_t NextChangeStamp() {
 template <class R>
 class RecordFile {
  public:
+  using Record = R;
   static constexpr std::size_t kRecordSize = R::kSize;
 
   RecordFile() = default;
@@ -66,6 +73,7 @@ class RecordFile {
     if (open_) close();
     path_ = detail::ResolvePath(name_);
     bytes_ = detail::LoadWholeFile(path_, name_, kRecordSize);
+    startHeld(static_cast<std::size_t>(bytes_.size() / kRecordSize));
     stamp_ = detail::NextChangeStamp();
     open_ = true;
     dirty_ = false;
@@ -81,6 +89,7 @@ class RecordFile {
     path_ = detail::ResolvePath(name_);
     detail::CreateEmptyFile(path_, name_);
     bytes_.clear();
+    startHeld(0);
     stamp_ = detail::NextChangeStamp();
     open_ = true;
     dirty_ = false;
@@ -96,14 +105,42 @@ class RecordFile {
   void read(R& record) {
     requireOpen();
     if (position_ >= size()) throw IoError(kDiskReadError, name_);
-    record.decode(bytes_.data() + position_ * kRecordSize);
+    const auto i = static_cast<std::size_t>(position_);
+    // A record never looked at before is decoded straight into the buffer.
+    if (state_[i] == Held::BytesOnly)
+      record.decode(bytes_.data() + i * kRecordSize);
+    else
+      record = records_[i];
     ++position_;
+  }
+
+  // Record `index` as it stands, without moving the position. The
+  // reference stays good until the file is next written, closed or opened
+  // (room for every record is made at opening, so looking at others does
+  // not move it).
+  const R& at(long index) {
+    requireOpen();
+    if (index < 0 || index >= size()) throw IoError(kDiskReadError, name_);
+    const auto i = static_cast<std::size_t>(index);
+    if (state_[i] == Held::BytesOnly) {
+      if (records_.size() <= i) records_.resize(i + 1);
+      records_[i].decode(bytes_.data() + i * kRecordSize);
+      state_[i] = Held::Decoded;
+    }
+    return records_[i];
   }
 
   void write(const R& record) {
     requireOpen();
-    if (position_ == size()) bytes_.resize(bytes_.size() + kRecordSize);
-    record.encode(bytes_.data() + position_ * kRecordSize);
+    const auto i = static_cast<std::size_t>(position_);
+    if (position_ == size()) {
+      // The bytes of a new record are made when the file is next stored.
+      bytes_.resize(bytes_.size() + kRecordSize);
+      state_.push_back(Held::Changed);
+    }
+    if (records_.size() <= i) records_.resize(i + 1);
+    records_[i] = record;
+    state_[i] = Held::Changed;
     ++position_;
     dirty_ = true;
     stamp_ = detail::NextChangeStamp();
@@ -112,6 +149,14 @@ class RecordFile {
   // Step back one record and write: the update-in-place of a record just read.
   void writeBack(const R& record) {
     seek(position_ - 1);
+    write(record);
+  }
+
+  // Write `record` as record `index` (an existing one, or the one just past
+  // the end), leaving the position after it: the update of a record whose
+  // place is known, where nothing depends on where the file stood before.
+  void writeAt(long index, const R& record) {
+    seek(index);
     write(record);
   }
 
@@ -128,7 +173,7 @@ class RecordFile {
 
   long size() const {
     requireOpen();
-    return static_cast<long>(bytes_.size() / kRecordSize);
+    return static_cast<long>(state_.size());
   }
   long position() const {
     requireOpen();
@@ -139,6 +184,7 @@ class RecordFile {
   void flush() {
     requireOpen();
     if (dirty_) {
+      encodeChanged();
       detail::StoreWholeFile(path_, name_, bytes_);
       dirty_ = false;
     }
@@ -150,15 +196,46 @@ class RecordFile {
     stamp_ = detail::NextChangeStamp();
     if (dirty_) {
       dirty_ = false;
+      encodeChanged();
       std::vector<std::uint8_t> bytes = std::move(bytes_);
       bytes_ = {};
+      state_.clear();
       detail::StoreWholeFile(path_, name_, bytes);
       return;
     }
     bytes_ = {};
+    state_.clear();
   }
 
  private:
+  // How far each record held in memory has come from the file's bytes:
+  // only the bytes; decoded and equal to its bytes; changed since, its
+  // bytes to be made at the next store. A record is kept decoded once it
+  // has been looked at in place or written, and encoded once per store
+  // however often it was written; a read of a record that is only bytes
+  // decodes it straight into the caller's buffer, which costs no more than
+  // a copy and keeps a one-off pass over a file from building records.
+  enum class Held : std::uint8_t { BytesOnly, Decoded, Changed };
+
+  void startHeld(std::size_t count) {
+    state_.assign(count, Held::BytesOnly);
+    // Room for every record, made only as far as records are used (a file
+    // opened to read one record makes one). Slots left from an earlier
+    // opening are reused, never trusted, until the state says decoded.
+    records_.reserve(count);
+  }
+
+  // Bytes for every changed record. Encoding what decoding gave back yields
+  // the same bytes, so an unchanged record keeps its bytes exactly as read
+  // (whatever lay after the text of its short strings).
+  void encodeChanged() {
+    for (std::size_t i = 0; i < state_.size(); ++i) {
+      if (state_[i] != Held::Changed) continue;
+      records_[i].encode(bytes_.data() + i * kRecordSize);
+      state_[i] = Held::Decoded;
+    }
+  }
+
   void requireOpen() const {
     if (!open_) throw IoError(kFileNotOpen, name_);
   }
@@ -166,6 +243,8 @@ class RecordFile {
   std::string name_;
   std::string path_;
   std::vector<std::uint8_t> bytes_;
+  std::vector<R> records_;
+  std::vector<Held> state_;
   long position_ = 0;
   bool open_ = false;
   bool dirty_ = false;

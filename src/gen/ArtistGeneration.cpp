@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "data/Game.h"
+#include "data/GameTerms.h"
+#include "data/Saturate.h"
 #include "gen/BandNames.h"
-#include "gen/Clamp.h"
 #include "gen/StartingReputation.h"
 #include "gen/StyleTable.h"
 #include "gen/TableDraw.h"
@@ -26,26 +27,27 @@ constexpr int kSoloNameRounds = 50;
 
 struct NationalityShare {
   int upTo;  // the share covers draws up to and including this value
-  const char* nationality;
+  std::string_view nationality;
 };
 
 // Nationality of a new member by the band's style, from a draw of 0..99; an
 // empty result means "none yet" (the first name decides, or member 1).
 std::string DrawNationality(Game& game, const std::string& style) {
+  using namespace nationality;
   static constexpr NationalityShare kReggae[] = {
-      {70, "Jamaican"}, {76, "Dominican"}, {83, "Bermudan"}, {90, "American"}, {99, "English"}};
-  static constexpr NationalityShare kIndie[] = {{65, "English"}, {75, "Welsh"}, {85, "Scottish"}, {99, "Irish"}};
-  static constexpr NationalityShare kLatino[] = {{40, "Spanish"},   {55, "Portugese"},   {80, "Mexican"},
-                                                 {90, "Brazilian"}, {96, "Argentinian"}, {99, "Costa Rican"}};
-  static constexpr NationalityShare kBoyBand[] = {{30, "English"}, {60, "American"}, {90, "Irish"}, {99, ""}};
-  static constexpr NationalityShare kRap[] = {{99, "American"}};
-  static constexpr NationalityShare kOther[] = {{35, "English"}, {50, "American"}, {60, "Scottish"},
-                                                {80, "Irish"},   {90, "Welsh"},    {99, ""}};
+      {70, kJamaican}, {76, kDominican}, {83, kBermudan}, {90, kAmerican}, {99, kEnglish}};
+  static constexpr NationalityShare kIndie[] = {{65, kEnglish}, {75, kWelsh}, {85, kScottish}, {99, kIrish}};
+  static constexpr NationalityShare kLatino[] = {{40, kSpanish},   {55, kPortuguese},   {80, kMexican},
+                                                 {90, kBrazilian}, {96, kArgentinian}, {99, kCostaRican}};
+  static constexpr NationalityShare kBoyBand[] = {{30, kEnglish}, {60, kAmerican}, {90, kIrish}, {99, ""}};
+  static constexpr NationalityShare kRap[] = {{99, kAmerican}};
+  static constexpr NationalityShare kOther[] = {{35, kEnglish}, {50, kAmerican}, {60, kScottish},
+                                                {80, kIrish},   {90, kWelsh},    {99, ""}};
 
   const int r = game.Random(100);
   auto pick = [r](const auto& table) -> std::string {
     for (const NationalityShare& share : table) {
-      if (r <= share.upTo) return share.nationality;
+      if (r <= share.upTo) return std::string(share.nationality);
     }
     return "";
   };
@@ -165,7 +167,7 @@ long FindArtistSlot(Game& game) {
   artists.seek(0);
   while (!artists.eof()) {
     artists.read(game.artist);
-    if (game.artist.band == "Retired") return artists.position() - 1;
+    if (game.artist.band == kRetired) return artists.position() - 1;
   }
   return artists.size();
 }

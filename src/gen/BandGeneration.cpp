@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/Game.h"
+#include "data/GameTerms.h"
 #include "gen/ArtistGeneration.h"
 #include "gen/BandNames.h"
 #include "gen/StartingReputation.h"
@@ -105,7 +106,7 @@ void GenerateBand(Game& game, BandPlacement placement) {
 
   const StyleRecord style = DrawStyle(game);
   band.style = style.name.str();
-  band.label = "Unsigned";
+  band.label = kUnsigned;
   ResetBandRecord(game);
   // A band that takes over a record keeps the talent of the band it replaces.
   const bool append = placement == BandPlacement::Append;
@@ -163,8 +164,8 @@ void ReleaseBandMembers(Game& game, const StyleRecord& style) {
     if (artist.band != game.band.name) continue;
     const bool stillWanted =
         artist.job == "Vocalist" || artist.style == "Pop" || artist.style == "Boy Band" || artist.style == "Girl Band";
-    if (artist.age > ageLimit || !stillWanted) artist.band = "Retired";
-    else artist.band = "None";
+    if (artist.age > ageLimit || !stillWanted) artist.band = kRetired;
+    else artist.band = kNone;
     artists.writeBack(artist);
   }
 }

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "data/Game.h"
+#include "data/GameTerms.h"
 
 namespace gl {
 
 bool BandNameTaken(Game& game, std::string_view name, long except) {
-  if (name.empty() || name == "None" || name == "Retired" || name == "Unsigned") return true;
+  if (name.empty() || name == kNone || name == kRetired || name == kUnsigned) return true;
   auto& bands = game.files.bands;
   const long saved = bands.position();
   bands.seek(0);

@@ -1,8 +1,8 @@
 #include "gen/ReputationSpread.h"
 
 #include "data/Game.h"
+#include "data/Saturate.h"
 #include "gen/Valuations.h"
-#include "gen/Bounds.h"
 
 namespace gl {
 

@@ -5,16 +5,13 @@
 #include <limits>
 
 #include "data/Game.h"
-#include "gen/Clamp.h"
+#include "data/GameTerms.h"
+#include "data/Saturate.h"
 #include "gen/TableDraw.h"
 
 namespace gl {
 
 namespace {
-
-constexpr std::array<std::string_view, 8> kDepartmentNames{
-    "Research and Development", "Production", "Distribution", "Hospitality",
-    "Public Relations",         "Security",   "Finance",      "Talent"};
 
 // Draws at most this many names before the search falls back on the first
 // name of the nationality in file order.
@@ -72,7 +69,7 @@ void GenerateStaffMember(Game& game, StaffPlacement placement) {
 
   person.age = static_cast<std::int8_t>(game.Random(22) + 18);
   person.gender = IsMaleName(name) ? "Male" : "Female";
-  person.company = "Unsigned";
+  person.company = kUnsigned;
 
   int ability = successor ? person.ability + game.Random(20) - 10 : game.Random(65) + 35;
   person.ability = static_cast<std::int8_t>(std::clamp(ability, 10, 100));
@@ -117,7 +114,7 @@ void SetStaffPay(Game& game) {
 
 void ReleaseStaffMember(Game& game) {
   PersonnelRecord& person = game.personnel;
-  if (person.company == "Unsigned") return;
+  if (person.company == kUnsigned) return;
 
   auto& companies = game.files.company;
   const CompanyRecord before = game.company;
@@ -142,7 +139,7 @@ void ReleaseStaffMember(Game& game) {
     companies.seek(beforePosition);
   }
 
-  person.company = "Unsigned";
+  person.company = kUnsigned;
   person.contractEndWeek = 0;
   person.contractEndYear = 0;
   SetStaffPay(game);

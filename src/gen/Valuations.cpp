@@ -4,7 +4,8 @@
 #include <array>
 
 #include "data/Game.h"
-#include "gen/Clamp.h"
+#include "data/GameTerms.h"
+#include "data/Saturate.h"
 #include "gen/StyleTable.h"
 
 namespace gl {
@@ -18,14 +19,8 @@ constexpr std::array<std::int32_t, 6> kGradeWage{1500, 1350, 1200, 1100, 980, 60
 // caller in the middle of its own pass over the file is not disturbed.
 template <class R, class Visit>
 void ForEachRecord(RecordFile<R>& file, Visit visit) {
-  const long saved = file.position();
-  file.seek(0);
-  R record;
-  while (!file.eof()) {
-    file.read(record);
-    visit(record);
-  }
-  file.seek(saved);
+  // Looked at in place: neither the file's position nor a buffer changes.
+  for (long i = 0; i < file.size(); ++i) visit(file.at(i));
 }
 
 }  // namespace
@@ -72,7 +67,7 @@ void ValueMember(Game& game, std::int32_t& demand, std::int32_t& fee) {
 
 void UpdateBandFromMembers(Game& game, Revaluation revaluation) {
   BandRecord& band = game.band;
-  const bool rebuildMoney = band.label == "Unsigned" || revaluation == Revaluation::Force;
+  const bool rebuildMoney = band.label == kUnsigned || revaluation == Revaluation::Force;
   if (rebuildMoney) {
     band.contractDemand = 0;
     band.signingFee = 0;

@@ -49,6 +49,10 @@ class Console {
     write(bytes);
   }
   virtual void bell() = 0;
+  // Put what has been drawn on the screen now, without waiting for a key:
+  // a notice written before long work must be seen during it. A console
+  // that shows every write at once needs nothing here.
+  virtual void showNow() {}
   // One key, blocking, without echo.
   virtual int readKey() = 0;
   // A line typed with echo at the cursor; Enter ends it, Backspace edits.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/CellConsole.h"
 
@@ -18,6 +19,10 @@ struct OutOfKeys : std::runtime_error {
 class MemoryConsole : public CellConsole {
  public:
   void bell() override { ++bells_; }
+  // Keeps the screen as it stood at each request to show it, so a test can
+  // see what the player saw while the game went on working.
+  void showNow() override { shown_.push_back(snapshot()); }
+  const std::vector<std::string>& shownScreens() const { return shown_; }
   int readKey() override;
 
   // Queue keys: a plain text types its characters; the helpers give the
@@ -44,6 +49,7 @@ class MemoryConsole : public CellConsole {
  private:
   std::deque<int> keys_;
   int bells_ = 0;
+  std::vector<std::string> shown_;
 };
 
 }  // namespace gl

@@ -3,29 +3,29 @@
 #include <string>
 
 #include "data/Game.h"
+#include "data/GameTerms.h"
+#include "data/ScreenColumns.h"
 #include "screens/BandDetails.h"
+#include "screens/PagedList.h"
 #include "ui/Colours.h"
-#include "ui/Menu.h"
 #include "ui/Screen.h"
 
 namespace gl {
 
 namespace {
 
-constexpr long kPageSize = 10;
-
 // One band's line. Texts longer than their column run on under the next
 // column, which is written over them.
 void WriteBand(Console& console, int row, const BandRecord& band) {
-  console.writeAt(8, row, " - " + band.name.str());
-  console.writeAt(33, row, band.style.str());
-  console.writeAt(40, row, band.label.str());
-  if (band.label == "Unsigned") {
-    console.writeAt(55, row, "None");
-    console.writeAt(65, row, "N/A");
+  console.writeAt(kBandsListNameColumn, row, " - " + band.name.str());
+  console.writeAt(kBandsListStyleColumn, row, band.style.str());
+  console.writeAt(kBandsListLabelColumn, row, band.label.str());
+  if (band.label == kUnsigned) {
+    console.writeAt(kBandsListContractColumn, row, kNone);
+    console.writeAt(kBandsListEndColumn, row, "N/A");
   } else {
-    console.writeAt(55, row, std::to_string(band.contractDemand));
-    console.writeAt(65, row, std::to_string(band.contractEndWeek) + "/" + std::to_string(band.contractEndYear));
+    console.writeAt(kBandsListContractColumn, row, std::to_string(band.contractDemand));
+    console.writeAt(kBandsListEndColumn, row, std::to_string(band.contractEndWeek) + "/" + std::to_string(band.contractEndYear));
   }
 }
 
@@ -34,44 +34,25 @@ void WriteBand(Console& console, int row, const BandRecord& band) {
 void ShowBandsList(Game& game) {
   Console& console = game.console;
   auto& bands = game.files.bands;
-  long pageStart = 0;
-  long next = 0;
-  for (;;) {
+  PagedList list;
+  list.size = [&] { return bands.size(); };
+  list.drawPage = [&] {
     OpenPanelScreen(game, 4, 2, 78, 19, "VIEW BANDS");
     console.writeAt(9, 3, "Name");
-    console.writeAt(33, 3, "Style");
-    console.writeAt(40, 3, "Label");
-    console.writeAt(55, 3, "Contract");
-    console.writeAt(65, 3, "Contract Ends");
-
-    // The band file is read afresh for every page, so changes made in the
-    // band details show when the list comes back.
-    while (next < bands.size() && next <= pageStart + kPageSize - 1) {
-      bands.seek(next);
-      bands.read(game.band);
-      WriteBand(console, static_cast<int>(next - pageStart) + 5, game.band);
-      ++next;
-    }
-
-    const int shown = static_cast<int>(next - pageStart);
-    WriteMenuItems(console, 8, shown + 5, {" - NEXT PAGE", " - PREVIOUS PAGE", " - EXIT"});
-    const int choice = MenuSelect(console, 6, 5, shown + 3, kRed);
-    if (choice <= shown) {
-      ShowBandDetails(game, static_cast<int>(pageStart) + choice);
-      next = pageStart;
-    } else if (choice == shown + 1) {
-      if (pageStart + kPageSize < bands.size()) {
-        pageStart += kPageSize;
-      } else {
-        next = pageStart;
-      }
-    } else if (choice == shown + 2) {
-      if (pageStart >= kPageSize) pageStart -= kPageSize;
-      next = pageStart;
-    } else {
-      return;
-    }
-  }
+    console.writeAt(kBandsListStyleColumn, 3, "Style");
+    console.writeAt(kBandsListLabelColumn, 3, "Label");
+    console.writeAt(kBandsListContractColumn, 3, "Contract");
+    console.writeAt(kBandsListEndColumn, 3, "Contract Ends");
+  };
+  list.drawLine = [&](long record, int row) {
+    bands.seek(record);
+    bands.read(game.band);
+    WriteBand(console, row, game.band);
+  };
+  list.open = [&](long record) { ShowBandDetails(game, static_cast<int>(record) + 1); };
+  list.itemColumn = 8;
+  list.items = {" - NEXT PAGE", " - PREVIOUS PAGE", " - EXIT"};
+  RunPagedList(game, list);
 }
 
 }  // namespace gl

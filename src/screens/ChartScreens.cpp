@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/Game.h"
+#include "data/ScreenColumns.h"
 #include "ui/AnyKey.h"
 #include "ui/Colours.h"
 #include "ui/Menu.h"
@@ -14,19 +15,19 @@ namespace gl {
 namespace {
 
 void WriteHeadings(Console& console) {
-  console.writeAt(7, 4, "Name");
-  console.writeAt(38, 4, "Band");
-  console.writeAt(67, 4, "Sales");
-  console.writeAt(73, 4, "Last");
+  console.writeAt(kChartTitleColumn, 4, "Name");
+  console.writeAt(kChartBandColumn, 4, "Band");
+  console.writeAt(kChartSalesColumn, 4, "Sales");
+  console.writeAt(kChartLastHeadingColumn, 4, "Last");
 }
 
 // One chart line; later columns are written over whatever a long title or
 // band name left there.
 void WriteEntry(Console& console, int row, long position, const ChartEntry& entry) {
-  console.writeAt(7, row, std::to_string(position) + " - " + entry.title.str());
-  console.writeAt(38, row, entry.band.str());
-  console.writeAt(67, row, std::to_string(entry.sales));
-  console.writeAt(75, row, LastPositionText(entry.lastPosition, static_cast<int>(position)));
+  console.writeAt(kChartTitleColumn, row, std::to_string(position) + " - " + entry.title.str());
+  console.writeAt(kChartBandColumn, row, entry.band.str());
+  console.writeAt(kChartSalesColumn, row, std::to_string(entry.sales));
+  console.writeAt(kChartLastColumn, row, LastPositionText(entry.lastPosition, static_cast<int>(position)));
 }
 
 // The chart screens only read; a chart file that someone already holds open

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "data/Game.h"
+#include "data/Saturate.h"
 #include "gen/StaffGeneration.h"
 #include "gen/Valuations.h"
-#include "sim/Bounds.h"
 #include "sim/CompanyPass.h"
 #include "ui/AnyKey.h"
 #include "ui/Colours.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/Game.h"
+#include "data/GameTerms.h"
 #include "data/RecordFile.h"
 #include "shell/MainMenu.h"
 #include "shell/NewGamePreparation.h"
@@ -20,7 +21,7 @@ namespace {
 // without a contract, and not the name of any company of the reference data
 // (exact, case-sensitive).
 bool CompanyNameIsTaken(const std::string& name) {
-  if (name.empty() || name == "Unsigned") return true;
+  if (name.empty() || name == kUnsigned) return true;
   RecordFile<CompanyRecord> reference("company.gam");
   reference.reset();
   CompanyRecord company;
@@ -93,21 +94,17 @@ void StartNewCareer(Game& game) {
   RecordFile<PlayerRecord> playerFile("player.wrk");
   AskForTheCareer(game, playerFile);
 
-  game.player.cash = 10000000;
+  game.player.cash = kStartingCash;
   game.player.startBands = 0;
   playerFile.write(game.player);
   playerFile.close();
 
-  game.week = 24;
-  game.year = 2001;
+  game.week = kCareerStartWeek;
+  game.year = kCareerStartYear;
   game.player.startWeek = static_cast<std::int8_t>(game.week);
   game.player.startYear = static_cast<std::int16_t>(game.year);
 
-  console.textColor(kWhite);
-  console.textBackground(kBlue);
-  console.writeAt(37, 24, "Loading...");
-  console.textColor(kRed);
-
+  ShowLoading(console, LoadingBackground::Blue);
   PrepareNewGame(game);
   RunMainMenu(game);
 }

@@ -1,14 +1,17 @@
 #include "shell/NewGamePreparation.h"
 
 #include <algorithm>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "data/FileSet.h"
 #include "data/Game.h"
+#include "data/GameTerms.h"
+#include "data/Saturate.h"
 #include "gen/BandGeneration.h"
 #include "gen/StaffGeneration.h"
 #include "gen/Valuations.h"
-#include "sim/Bounds.h"
 #include "sim/ChartFiles.h"
 #include "sim/DiscSales.h"
 #include "sim/WeekEngine.h"
@@ -42,18 +45,18 @@ void ChangeEveryRecord(RecordFile<R>& file, R& buffer, Change change) {
     file.seek(i);
     file.read(buffer);
     change(buffer);
-    file.seek(i + 1);
-    file.writeBack(buffer);
+    file.writeAt(i, buffer);
   }
 }
 
-void CopyReferenceFiles() {
-  CopyRecordFile<SongRecord>("songs.gam", "songs.wrk");
-  CopyRecordFile<ArtistRecord>("artists.gam", "artists.wrk");
-  CopyRecordFile<BandRecord>("bands.gam", "bands.wrk");
-  CopyRecordFile<CompanyRecord>("company.gam", "company.wrk");
-  CopyRecordFile<DiscRecord>("discs.gam", "discs.wrk");
-  CopyRecordFile<PersonnelRecord>("personnel.gam", "personnel.wrk");
+// The working files that start as copies of the world's files.
+void CopyReferenceFiles(Game& game) {
+  game.files.forEach([](auto& file, unsigned uses) {
+    using R = typename std::decay_t<decltype(file)>::Record;
+    if ((uses & kFileFromWorld) == 0) return;
+    const std::string& working = file.name();
+    CopyRecordFile<R>(working.substr(0, working.rfind('.')) + ".gam", working);
+  });
 }
 
 void EmptyChartAndGigFiles(Game& game) {
@@ -85,7 +88,7 @@ void AddPlayersLabel(Game& game) {
   label.bandsOnLabel = game.player.startBands;
   label.weeklyWageBill = 0;
   label.cashReserve = label.globalReputation * 25000;
-  label.preferredStyle = "None";
+  label.preferredStyle = kNone;
   for (Department& department : label.departments) {
     department.staffCount[0] = 2;
     department.staffCount[1] = 4;
@@ -136,24 +139,21 @@ void SetUpEveryCompany(Game& game) {
       const int d = DepartmentHeadedBy(game.personnel.jobType);
       if (d > 0) game.company.departments[d - 1].head = game.personnel.id;
     }
-    companies.seek(c + 1);
-    companies.writeBack(game.company);
+    companies.writeAt(c, game.company);
 
     for (int d = 1; d <= 8; ++d) {
       companies.seek(c + 1);
       RecomputeDepartmentReputation(game, d);
     }
     RecomputeWageBill(game);
-    companies.seek(c + 1);
-    companies.writeBack(game.company);
+    companies.writeAt(c, game.company);
 
     bands.seek(0);
     while (!bands.eof()) {
       bands.read(game.band);
       if (!(game.band.label == game.company.name)) continue;
       game.company.bandsOnLabel = SaturateInt8(game.company.bandsOnLabel + 1);
-      companies.seek(c + 1);
-      companies.writeBack(game.company);
+      companies.writeAt(c, game.company);
     }
   }
 }
@@ -194,7 +194,7 @@ void SetUpEveryDisc(Game& game, const std::vector<SongRecord>& songs) {
     if (slots == 0) slots = 1;
     sum += 1;
 
-    const bool single = disc.kind == "Single";
+    const bool single = disc.kind == kSingle;
     bands.seek(0);
     while (!bands.eof()) {
       bands.read(game.band);
@@ -213,8 +213,7 @@ void SetUpEveryDisc(Game& game, const std::vector<SongRecord>& songs) {
     // Track qualities are 0..100, so the average is too; damaged song data
     // must not wrap the byte.
     disc.quality = static_cast<std::int8_t>(std::clamp<long long>(sum / (slots + 1), 0, 100));
-    discs.seek(i + 1);
-    discs.writeBack(disc);
+    discs.writeAt(i, disc);
   }
 }
 
@@ -274,9 +273,9 @@ void BuildFirstCharts(Game& game) {
     const DiscRecord& disc = game.disc;
     if (disc.ukSales <= 0 || disc.globalSales <= 0) continue;
     const ChartEntry entry = ChartEntryFor(disc);
-    if (disc.kind == "Single") {
+    if (disc.kind == kSingle) {
       singles.append(entry);
-    } else if (disc.kind == "Album") {
+    } else if (disc.kind == kAlbum) {
       albums.append(entry);
     }
   }
@@ -290,7 +289,7 @@ void BuildFirstCharts(Game& game) {
 }  // namespace
 
 void PrepareNewGame(Game& game) {
-  CopyReferenceFiles();
+  CopyReferenceFiles(game);
   // The gigs of an earlier career are thrown away below anyway; in a fresh
   // folder there are none, and the career files cannot open without them.
   RecordFile<GigRecord> gigs("gigs.wrk");

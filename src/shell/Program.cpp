@@ -80,6 +80,7 @@ int RunProgram(Console& console) {
   Rng rng;
   rng.seedFromClock();
   Game game(console, rng);
+  TidyFolderAtStart();
   console.textBackground(kBlue);
   console.textColor(kWhite);
   ShowTitleScreen(game);

@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "data/FileSet.h"
+#include "data/GameTerms.h"
 #include "data/Game.h"
 #include "data/SaveHeader.h"
 #include "shell/MainMenu.h"
@@ -23,24 +26,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The working files that make up a saved game, in the order they are copied.
+// A working file that makes up a saved game.
 struct SavedFile {
-  const char* base;
+  std::string base;
   std::size_t recordSize;
   void (*copy)(const std::string& from, const std::string& to);
+  bool mustHoldRecords;
 };
 
-constexpr SavedFile kSavedFiles[] = {
-    {"songs", SongRecord::kSize, &CopyRecordFile<SongRecord>},
-    {"artists", ArtistRecord::kSize, &CopyRecordFile<ArtistRecord>},
-    {"bands", BandRecord::kSize, &CopyRecordFile<BandRecord>},
-    {"company", CompanyRecord::kSize, &CopyRecordFile<CompanyRecord>},
-    {"discs", DiscRecord::kSize, &CopyRecordFile<DiscRecord>},
-    {"personnel", PersonnelRecord::kSize, &CopyRecordFile<PersonnelRecord>},
-    {"singles", ChartEntry::kSize, &CopyRecordFile<ChartEntry>},
-    {"albums", ChartEntry::kSize, &CopyRecordFile<ChartEntry>},
-    {"gigs", GigRecord::kSize, &CopyRecordFile<GigRecord>},
-};
+// The files of the career set that a save keeps, in the order they are copied.
+const std::vector<SavedFile>& SavedFiles() {
+  static const std::vector<SavedFile> files = [] {
+    std::vector<SavedFile> list;
+    CareerFiles set;
+    set.forEach([&](auto& file, unsigned uses) {
+      using R = typename std::decay_t<decltype(file)>::Record;
+      if ((uses & kFileSaved) == 0) return;
+      list.push_back({fs::path(file.name()).stem().string(), R::kSize, &CopyRecordFile<R>,
+                      (uses & kFileMustHoldRecords) != 0});
+    });
+    return list;
+  }();
+  return files;
+}
 
 constexpr const char* kHeaderFile = "save.sav";
 // Present only while a fully written save is being put in place: from the
@@ -49,8 +57,8 @@ constexpr const char* kHeaderFile = "save.sav";
 constexpr const char* kCommitMarker = "save.commit";
 constexpr std::string_view kScratchSuffix = ".tmp";
 
-std::string SavName(const SavedFile& f) { return std::string(f.base) + ".sav"; }
-std::string WrkName(const SavedFile& f) { return std::string(f.base) + ".wrk"; }
+std::string SavName(const SavedFile& f) { return f.base + ".sav"; }
+std::string WrkName(const SavedFile& f) { return f.base + ".wrk"; }
 std::string Scratch(const std::string& name) { return name + std::string(kScratchSuffix); }
 
 bool Exists(const std::string& name) {
@@ -71,6 +79,13 @@ void SyncFile(const std::string& name) {
   if (rc != 0) throw IoError(kDiskWriteError, name);
 }
 
+// The folder the game runs in, by its full name, for messages.
+std::string FolderName() {
+  std::error_code ec;
+  const fs::path here = fs::current_path(ec);
+  return ec ? std::string("the game's folder") : here.string();
+}
+
 // Makes the renames in the current directory durable. Some file systems
 // cannot sync a directory at all; they give no stronger promise to keep.
 void SyncDirectory() {
@@ -79,7 +94,7 @@ void SyncDirectory() {
   int rc = ::fsync(fd);
   int err = errno;
   ::close(fd);
-  if (rc != 0 && err != EINVAL && err != ENOTSUP && err != EBADF) throw IoError(kDiskWriteError, ".");
+  if (rc != 0 && err != EINVAL && err != ENOTSUP && err != EBADF) throw IoError(kDiskWriteError, FolderName());
 }
 
 void Rename(const std::string& from, const std::string& to) {
@@ -103,7 +118,7 @@ void WriteMarker() {
 // Every saved file's final name, the header last.
 std::vector<std::string> FinalSaveNames() {
   std::vector<std::string> names;
-  for (const SavedFile& f : kSavedFiles) names.push_back(SavName(f));
+  for (const SavedFile& f : SavedFiles()) names.push_back(SavName(f));
   names.push_back(kHeaderFile);
   return names;
 }
@@ -135,6 +150,30 @@ bool WholeFile(const std::string& name, std::size_t recordSize, bool exactlyOne)
   const std::uintmax_t size = fs::file_size(name, ec);
   if (ec) return false;
   return exactlyOne ? size == recordSize : size % recordSize == 0;
+}
+
+long RecordCount(const std::string& name, std::size_t recordSize) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(name, ec);
+  return ec ? 0 : static_cast<long>(size / recordSize);
+}
+
+// What the game relies on when it plays a loaded career: a date it can
+// reach, and the player's label as the last company of the file, under the
+// header's name and holding the header's cash (the status line shows the
+// player's copy, the weeks change the label's).
+bool HeaderFitsTheSave(const SaveHeader& header) {
+  if (header.week < 1 || header.week > kWeeksPerYear) return false;
+  if (header.year < kCareerStartYear || header.year > kLastCareerYear) return false;
+  if (header.year == kCareerStartYear && header.week < kCareerStartWeek) return false;
+
+  RecordFile<CompanyRecord> companies("company.sav");
+  companies.reset();
+  CompanyRecord label;
+  companies.seek(companies.size() - 1);
+  companies.read(label);
+  companies.close();
+  return label.name == header.companyName && label.cash == header.cash;
 }
 
 SaveHeader ReadHeader() {
@@ -188,25 +227,23 @@ SavedGameState CheckSavedGame() {
   FinishInterruptedSave();
 
   bool any = Exists(kHeaderFile);
-  for (const SavedFile& f : kSavedFiles) any = any || Exists(SavName(f));
+  for (const SavedFile& f : SavedFiles()) any = any || Exists(SavName(f));
   if (!any) return SavedGameState::Missing;
 
-  for (const SavedFile& f : kSavedFiles)
+  for (const SavedFile& f : SavedFiles()) {
     if (!WholeFile(SavName(f), f.recordSize, false)) return SavedGameState::Damaged;
+    if (f.mustHoldRecords && RecordCount(SavName(f), f.recordSize) == 0) return SavedGameState::Damaged;
+  }
   if (!WholeFile(kHeaderFile, SaveHeader::kSize, true)) return SavedGameState::Damaged;
-
-  // Every week of the game is 1..52; a header outside it cannot be played.
-  const SaveHeader header = ReadHeader();
-  if (header.week < 1 || header.week > 52) return SavedGameState::Damaged;
-  return SavedGameState::Ready;
+  return HeaderFitsTheSave(ReadHeader()) ? SavedGameState::Ready : SavedGameState::Damaged;
 }
 
-void WriteSavedGame(const Game& game, const SaveStepHook& step) {
+SaveOutcome WriteSavedGame(const Game& game, const SaveStepHook& step) {
   FinishInterruptedSave();
 
   // Everything is written under scratch names and forced onto the disk
   // first; the previous save is untouched until the whole new one exists.
-  for (const SavedFile& f : kSavedFiles) {
+  for (const SavedFile& f : SavedFiles()) {
     const std::string scratch = Scratch(SavName(f));
     f.copy(WrkName(f), scratch);
     SyncFile(scratch);
@@ -225,13 +262,24 @@ void WriteSavedGame(const Game& game, const SaveStepHook& step) {
 
   WriteMarker();
   Step(step, kCommitMarker);
-  for (const std::string& name : FinalSaveNames()) {
-    Rename(Scratch(name), name);
-    Step(step, name);
+
+  // From here on the new save counts: whatever is left undone is finished
+  // the next time the save is used, so a failure is reported, not fatal.
+  std::string current;
+  try {
+    for (const std::string& name : FinalSaveNames()) {
+      current = name;
+      Rename(Scratch(name), name);
+      Step(step, name);
+    }
+    SyncDirectory();
+    current = kCommitMarker;
+    Remove(kCommitMarker);
+    SyncDirectory();
+  } catch (const IoError& e) {
+    return SaveOutcome{e.file.empty() ? current : e.file};
   }
-  SyncDirectory();
-  Remove(kCommitMarker);
-  SyncDirectory();
+  return {};
 }
 
 // Whole files can still hold damaged records: the saved career must hold
@@ -253,14 +301,14 @@ SavedGameState RestoreSavedGame(Game& game, const SaveStepHook& step) {
   const SaveHeader header = ReadHeader();
   // The working files too are refilled under scratch names and only then
   // put in place, so a failed copy replaces none of them.
-  for (const SavedFile& f : kSavedFiles) {
+  for (const SavedFile& f : SavedFiles()) {
     const std::string scratch = Scratch(WrkName(f));
     f.copy(SavName(f), scratch);
     SyncFile(scratch);
     Step(step, scratch);
   }
   SyncDirectory();
-  for (const SavedFile& f : kSavedFiles) {
+  for (const SavedFile& f : SavedFiles()) {
     Rename(Scratch(WrkName(f)), WrkName(f));
     Step(step, WrkName(f));
   }
@@ -270,13 +318,30 @@ SavedGameState RestoreSavedGame(Game& game, const SaveStepHook& step) {
   return SavedGameState::Ready;
 }
 
+void TidyFolderAtStart() {
+  // Best effort: what cannot be finished or removed now is met again by the
+  // next load or save, which reports it.
+  try {
+    FinishInterruptedSave();
+  } catch (const IoError&) {
+  }
+  std::error_code ec;
+  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.ends_with(".wrk" + std::string(kScratchSuffix)) || name.ends_with(kStoreScratchSuffix)) {
+      std::error_code ignored;
+      fs::remove(name, ignored);
+    }
+  }
+}
+
 void SaveGame(Game& game) {
   CloseGameFiles(game);
   // The chart files are normally closed between weeks; should one be open,
   // what it holds must reach the disk before it is copied.
   if (game.files.singles.isOpen()) game.files.singles.flush();
   if (game.files.albums.isOpen()) game.files.albums.flush();
-  WriteSavedGame(game);
+  const SaveOutcome outcome = WriteSavedGame(game);
   OpenGameFiles(game);
 
   ShowStatusLine(game);
@@ -284,6 +349,11 @@ void SaveGame(Game& game) {
   console.textColor(kWhite);
   console.textBackground(kBlue);
   console.writeAt(3, 3, "Game Saved successfully");
+  if (!outcome.unfinished.empty()) {
+    console.writeAt(3, 5, "Putting the save in place stopped at:");
+    console.writeAt(3, 6, outcome.unfinished.substr(0, kScreenColumns - 4));
+    console.writeAt(3, 7, "The saved game is whole and is finished the next time it is used.");
+  }
   WaitForKey(console);
 }
 

@@ -28,12 +28,29 @@ using SaveStepHook = std::function<void(const std::string& file)>;
 enum class SavedGameState { Ready, Missing, Damaged };
 
 // Whether a complete, whole save is on disk (finishing a save that was
-// interrupted after it had been fully written).
+// interrupted after it had been fully written), and one the game can play:
+// the files a career needs hold records, the date is one the calendar can
+// reach, and the player's label (the last company) bears the header's name
+// and cash.
 SavedGameState CheckSavedGame();
 
+// What became of a save that was written completely. `unfinished` names
+// the file at which putting it in place failed after the save had become
+// the one that counts (it is finished the next time the save is used);
+// empty when everything was done.
+struct SaveOutcome {
+  std::string unfinished;
+};
+
 // Writes the save from the working files, the date and the player record.
-// The career files must be closed.
-void WriteSavedGame(const Game& game, const SaveStepHook& step = {});
+// The career files must be closed. A failure before the new save is whole
+// throws IoError and leaves the previous save as it was.
+SaveOutcome WriteSavedGame(const Game& game, const SaveStepHook& step = {});
+
+// At program start, before anything else uses the folder: finishes a save
+// that was interrupted after it became whole, and removes the scratch files
+// an interrupted save, load or file write left behind.
+void TidyFolderAtStart();
 
 // Replaces the working files by the saved ones and restores the date and
 // the player's details. Does nothing unless the save is Ready and its career

@@ -6,7 +6,7 @@
 
 #include "actions/Schedule.h"
 #include "data/Game.h"
-#include "sim/Bounds.h"
+#include "data/Saturate.h"
 #include "sim/RecordLookup.h"
 
 namespace gl {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/Game.h"
+#include "data/GameTerms.h"
 
 namespace gl {
 
@@ -14,7 +15,7 @@ KeyIndex<ChartEntry>& ChartIndex(Game& game, bool single) {
 
 }  // namespace
 
-bool ChartsAsSingle(const DiscRecord& disc) { return disc.kind == "Single"; }
+bool ChartsAsSingle(const DiscRecord& disc) { return disc.kind == kSingle; }
 
 ChartEntry ChartEntryFor(const DiscRecord& disc) {
   ChartEntry entry;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/ChartEntry.h"
+#include "data/GameTerms.h"
 #include "data/RecordFile.h"
 
 namespace gl {
@@ -20,8 +21,6 @@ bool ChartsAsSingle(const DiscRecord& disc);
 ChartEntry ChartEntryFor(const DiscRecord& disc);
 
 // The top of a chart: positions 1..40 of the singles, 1..10 of the albums.
-constexpr long kSinglesChartTop = 40;
-constexpr long kAlbumsChartTop = 10;
 inline long ChartTop(bool single) { return single ? kSinglesChartTop : kAlbumsChartTop; }
 
 RecordFile<ChartEntry>& ChartFile(Game& game, bool single);

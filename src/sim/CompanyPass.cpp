@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "data/Game.h"
+#include "data/Saturate.h"
+#include "gen/PlayerCash.h"
 #include "gen/StaffGeneration.h"
 #include "gen/Valuations.h"
-#include "sim/Bounds.h"
-#include "sim/PlayerCash.h"
 #include "sim/StaffContracts.h"
 
 namespace gl {

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/GameTerms.h"
 #include "data/Game.h"
-#include "gen/Bounds.h"
+#include "data/Saturate.h"
 #include "gen/PlayerCash.h"
 #include "gen/ReputationSpread.h"
 #include "sim/RecordLookup.h"
@@ -18,7 +19,6 @@ namespace {
 
 using Wide = long long;
 
-constexpr const char* kUnsigned = "Unsigned";
 constexpr const char* kAnyStyle = "None";
 constexpr const char* kSoloJob = "Solo";
 constexpr const char* kFemale = "Female";
@@ -58,7 +58,7 @@ void TakeBandOffLabel(Game& game, std::string_view label) {
   companies.seek(saved);
 }
 
-std::string Money(Wide amount) { return PoundSign + std::to_string(amount); }
+std::string Money(Wide amount) { return std::string(PoundSign).append(std::to_string(amount)); }
 
 }  // namespace
 

@@ -7,11 +7,11 @@
 
 #include "data/FileSet.h"
 #include "data/Game.h"
+#include "data/Saturate.h"
+#include "gen/PlayerCash.h"
+#include "gen/ReputationSpread.h"
 #include "gen/StyleTable.h"
-#include "sim/Bounds.h"
 #include "sim/ChartFiles.h"
-#include "sim/PlayerCash.h"
-#include "sim/ReputationSpread.h"
 #include "ui/News.h"
 
 namespace gl {
@@ -276,8 +276,8 @@ void SortChart(Game& game, int entryCount, ChartKind kind) {
 
 void TrimCharts(Game& game) {
   CloseGameFiles(game);
-  TrimChart(game, game.files.singles, game.singlesEntry, 50);
-  TrimChart(game, game.files.albums, game.albumsEntry, 25);
+  TrimChart(game, game.files.singles, game.singlesEntry, kSinglesKeptAtNewYear);
+  TrimChart(game, game.files.albums, game.albumsEntry, kAlbumsKeptAtNewYear);
   OpenGameFiles(game);
 }
 

@@ -7,9 +7,9 @@
 #include "actions/Schedule.h"
 #include "actions/TourGigs.h"
 #include "data/Game.h"
+#include "data/Saturate.h"
+#include "gen/ReputationSpread.h"
 #include "gen/Valuations.h"
-#include "sim/Bounds.h"
-#include "sim/ReputationSpread.h"
 #include "ui/News.h"
 
 namespace gl {

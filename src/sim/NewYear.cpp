@@ -5,11 +5,11 @@
 
 #include "actions/Schedule.h"
 #include "data/Game.h"
+#include "data/Saturate.h"
 #include "gen/BandGeneration.h"
 #include "gen/StaffGeneration.h"
 #include "gen/StyleTable.h"
 #include "gen/Valuations.h"
-#include "sim/Bounds.h"
 #include "sim/Contracts.h"
 #include "sim/DiscSales.h"
 #include "sim/RecordLookup.h"

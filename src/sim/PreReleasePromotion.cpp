@@ -5,7 +5,7 @@
 #include "actions/Promotion.h"
 #include "actions/Schedule.h"
 #include "data/Game.h"
-#include "gen/Bounds.h"
+#include "data/Saturate.h"
 #include "gen/PlayerCash.h"
 #include "sim/RecordLookup.h"
 

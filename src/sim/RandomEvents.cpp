@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/Game.h"
-#include "sim/Bounds.h"
-#include "sim/PlayerCash.h"
+#include "data/Saturate.h"
+#include "gen/PlayerCash.h"
 #include "ui/Frame.h"
 #include "ui/News.h"
 

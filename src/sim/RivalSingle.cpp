@@ -6,7 +6,7 @@
 
 #include "actions/Schedule.h"
 #include "data/Game.h"
-#include "gen/Bounds.h"
+#include "data/Saturate.h"
 #include "gen/PlayerCash.h"
 #include "sim/RecordLookup.h"
 
@@ -43,12 +43,27 @@ std::optional<int> FirstFreeUseSlot(const SongRecord& song) {
   return std::nullopt;
 }
 
-std::vector<SongRecord> ReadAllSongs(Game& game) {
+// The band's songs (those with an owner slot naming the band), in file
+// order, with their record numbers. Only these can lead the single or be
+// its B-sides, and only these take part in the draws, so the choice is the
+// same as over the whole file; the other songs are looked at in place.
+struct BandSongs {
+  std::vector<SongRecord> songs;
+  std::vector<long> records;
+};
+
+BandSongs ReadBandSongs(Game& game, const PString<32>& band) {
   auto& file = game.files.songs;
-  std::vector<SongRecord> songs(static_cast<std::size_t>(file.size()));
-  file.seek(0);
-  for (SongRecord& song : songs) file.read(song);
-  return songs;
+  BandSongs found;
+  for (long i = 0; i < file.size(); ++i) {
+    const SongRecord& song = file.at(i);
+    bool owned = false;
+    for (int owner = 0; owner < kOwnerSlots && !owned; ++owner) owned = song.owners[owner] == band;
+    if (!owned) continue;
+    found.songs.push_back(song);
+    found.records.push_back(i);
+  }
+  return found;
 }
 
 // The band's earlier singles led by a song: how many, and the date of the
@@ -63,17 +78,19 @@ SingleHistory HistoryOf(Game& game, const PString<32>& title, const PString<32>&
   SingleHistory history;
   bool dated = false;
   auto& discs = game.files.discs;
-  discs.seek(0);
-  while (!discs.eof()) {
-    discs.read(game.disc);
-    if (!(game.disc.leadTrack == title) || !(game.disc.band == band)) continue;
+  // Looked at in place: nothing later in the release reads the disc buffer
+  // before it is given the new single.
+  for (long i = 0; i < discs.size(); ++i) {
+    const DiscRecord& disc = discs.at(i);
+    if (!(disc.leadTrack == title) || !(disc.band == band)) continue;
     ++history.count;
-    if (!dated || game.disc.releaseYear > history.year) {
+    if (!dated || disc.releaseYear > history.year) {
       dated = true;
-      history.week = game.disc.releaseWeek;
-      history.year = game.disc.releaseYear;
+      history.week = disc.releaseWeek;
+      history.year = disc.releaseYear;
     }
   }
+  discs.seek(discs.size());
   return history;
 }
 
@@ -199,7 +216,8 @@ void ReleaseRivalSingle(Game& game) {
 
   // Everything is worked out on copies first; the files change only once
   // the single is sure to come out.
-  std::vector<SongRecord> songs = ReadAllSongs(game);
+  BandSongs bandSongs = ReadBandSongs(game, band.name);
+  std::vector<SongRecord>& songs = bandSongs.songs;
   const long aSide = ChooseASide(game, songs);
   if (aSide < 0) return;
   SongRecord& lead = songs[static_cast<std::size_t>(aSide)];
@@ -238,14 +256,14 @@ void ReleaseRivalSingle(Game& game) {
 
   int qualitySum = lead.quality;
   auto& songFile = game.files.songs;
-  songFile.seek(aSide);
+  songFile.seek(bandSongs.records[static_cast<std::size_t>(aSide)]);
   songFile.write(lead);
   for (const BSide& bSide : bSides) {
     const SongRecord& song = songs[static_cast<std::size_t>(bSide.record)];
     qualitySum += song.quality;
     // A song whose last use slot is now taken leaves the stock.
     if (bSide.slot == kUseSlots - 1) band.songsInStock = SaturateInt8(band.songsInStock - 1);
-    songFile.seek(bSide.record);
+    songFile.seek(bandSongs.records[static_cast<std::size_t>(bSide.record)]);
     songFile.write(song);
   }
   game.song = lead;

@@ -8,9 +8,9 @@
 #include "actions/ReleaseDate.h"
 #include "actions/Schedule.h"
 #include "data/Game.h"
+#include "data/Saturate.h"
 #include "gen/TableDraw.h"
 #include "gen/Valuations.h"
-#include "sim/Bounds.h"
 #include "ui/AnyKey.h"
 #include "ui/StatusLine.h"
 
@@ -64,14 +64,13 @@ std::string DrawUnusedTitle(Game& game, const std::string& table, const TitleSet
 TitleSet BandSongTitles(Game& game) {
   TitleSet titles;
   auto& songs = game.files.songs;
-  songs.seek(0);
-  SongRecord song;
-  while (!songs.eof()) {
-    songs.read(song);
+  for (long i = 0; i < songs.size(); ++i) {
+    const SongRecord& song = songs.at(i);
     if (std::any_of(song.owners.begin(), song.owners.end(), [&](const PString<32>& o) { return o == game.band.name; })) {
       titles.insert(song.title.str());
     }
   }
+  songs.seek(songs.size());
   return titles;
 }
 
@@ -81,13 +80,12 @@ TitleSet BandSongTitles(Game& game) {
 // that broke up while writing and whose name a new band has taken since.
 long FindAlbumInPreparation(Game& game, DiscRecord& disc) {
   auto& discs = game.files.discs;
-  discs.seek(0);
   long found = -1;
-  DiscRecord candidate;
-  for (long record = 0; !discs.eof(); ++record) {
-    discs.read(candidate);
+  for (long record = 0; record < discs.size(); ++record) {
+    const DiscRecord& candidate = discs.at(record);
     if (candidate.band == game.band.name && candidate.releaseWeek == -1) found = record;
   }
+  discs.seek(discs.size());
   if (found >= 0) {
     discs.seek(found);
     discs.read(disc);
@@ -160,11 +158,12 @@ void WriteSongs(Game& game) {
 
   const PString<10>* now = ScheduleSlot(game, game.week, game.year);
   if (now != nullptr && *now == kAlbumWeek) {
+    // The members are looked at in place (nothing here writes an artist);
+    // the file is left just past the last one looked at, as a read leaves it.
     auto& artists = game.files.artists;
-    ArtistRecord artist;
     for (long record = 0; record < artists.size(); ++record) {
-      artists.seek(record);
-      artists.read(artist);
+      const ArtistRecord& artist = artists.at(record);
+      artists.seek(record + 1);
       if (!WritesThisWeek(game, artist)) continue;
       WriteAlbumSong(game, artist);
       if (band.albumSongsWritten < kAlbumTracks) continue;
@@ -191,12 +190,11 @@ void WriteSongs(Game& game) {
 void CreateAlbumDisc(Game& game, std::string& albumTitle) {
   TitleSet used;
   auto& discs = game.files.discs;
-  discs.seek(0);
-  DiscRecord disc;
-  while (!discs.eof()) {
-    discs.read(disc);
+  for (long record = 0; record < discs.size(); ++record) {
+    const DiscRecord& disc = discs.at(record);
     if (disc.band == game.band.name) used.insert(disc.title.str());
   }
+  discs.seek(discs.size());
   albumTitle = DrawUnusedTitle(game, "newalbum.gam", used, "New Album");
 
   DiscRecord& album = game.disc;
@@ -222,10 +220,8 @@ void FinishAlbum(Game& game) {
 
   long long sum = 0;
   auto& songs = game.files.songs;
-  songs.seek(0);
-  SongRecord song;
-  while (!songs.eof()) {
-    songs.read(song);
+  for (long record = 0; record < songs.size(); ++record) {
+    const SongRecord& song = songs.at(record);
     for (int slot = 0; slot < 10; ++slot) {
       if (song.usageDisc[slot] == album.title && song.usageKind[slot] == kAlbumTrack &&
           song.usageBand[slot] == game.band.name) {
@@ -234,6 +230,7 @@ void FinishAlbum(Game& game) {
       }
     }
   }
+  songs.seek(songs.size());
   // A damaged track count must not divide by zero; the quality stays 0..100.
   const int tracks = album.trackCount > 0 ? album.trackCount : kAlbumTracks;
   album.quality = static_cast<std::int8_t>(std::clamp<long long>(sum / tracks, 0, kMaxQuality));

@@ -1,10 +1,10 @@
 #include "sim/StaffContracts.h"
 
 #include "data/Game.h"
+#include "data/Saturate.h"
+#include "gen/PlayerCash.h"
 #include "gen/StaffGeneration.h"
 #include "gen/Valuations.h"
-#include "sim/Bounds.h"
-#include "sim/PlayerCash.h"
 #include "sim/RecordLookup.h"
 
 namespace gl {

@@ -1,6 +1,7 @@
 #include "sim/WeekEngine.h"
 
 #include "data/Game.h"
+#include "data/GameTerms.h"
 #include "sim/ArtistEnergy.h"
 #include "sim/CompanyPass.h"
 #include "sim/Contracts.h"
@@ -58,17 +59,17 @@ void BandPass(Game& game) {
     WriteSongs(game);
 
     Reload(bands, game.band, i);
-    if (game.week >= 1 && game.week <= 52 && game.band.schedule[0][game.week - 1] == "Touring") {
+    if (game.week >= 1 && game.week <= 52 && game.band.schedule[0][game.week - 1] == kTouring) {
       PlayGigs(game);
       Reload(bands, game.band, i);
     }
 
-    if (!(game.band.label == "Unsigned") && ContractHasRunOut(game, game.band)) {
+    if (!(game.band.label == kUnsigned) && ContractHasRunOut(game, game.band)) {
       EndContract(game);
       Reload(bands, game.band, i);
     }
 
-    if (game.band.label == "Unsigned") {
+    if (game.band.label == kUnsigned) {
       AttractLabelInterest(game);
     } else {
       PlanForSignedBand(game, i);

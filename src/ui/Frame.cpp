@@ -110,6 +110,8 @@ void ShowLoading(Console& console, LoadingBackground background) {
   console.writeAt(37, 24, "Loading...");
   console.textColor(kRed);
   console.textBackground(kBlue);
+  // The work that follows reads no key, so the notice is shown now.
+  console.showNow();
 }
 
 }  // namespace gl

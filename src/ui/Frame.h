@@ -19,7 +19,9 @@ constexpr char kFullBlock = '\xDB';       // 219
 
 // Money on screen is the pound sign (code page 437 byte 156) and the digits.
 // A plain character array, so that it joins strings either way round:
-// PoundSign + std::to_string(cash), text + PoundSign.
+// text + PoundSign, std::string(PoundSign).append(std::to_string(cash)).
+// (Put a one-character text in front of a std::string by appending: g++ 12
+// at -O3 takes PoundSign + std::to_string(cash) for an overlapping copy.)
 inline constexpr char PoundSign[] = "\x9C";
 
 // Whether a panel casts a black shadow one column left and one row down.
@@ -41,8 +43,8 @@ void DrawFrame(Console& console, int left, int top, int right, int bottom, int b
 void WriteWrapped(Console& console, int left, int row, int right, std::string_view text,
                   Indent indent);
 
-// "Loading..." in white at (37,24) on blue or on black; leaves red text on
-// blue.
+// "Loading..." in white at (37,24) on blue or on black, shown on the screen
+// at once (the long work after it reads no key); leaves red text on blue.
 void ShowLoading(Console& console, LoadingBackground background);
 
 }  // namespace gl

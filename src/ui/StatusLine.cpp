@@ -19,11 +19,13 @@ void ShowStatusLine(const Game& game) {
   const PlayerRecord& p = game.player;
   std::string left = p.forename.str() + " " + p.surname.str() + " " + p.companyName.str() + "  " +
                      std::to_string(p.cash);
-  // The longest names with a large sum pass column 80; cut there so the bar
-  // never spills over the edge of the bottom row.
-  if (left.size() > static_cast<std::size_t>(kScreenColumns)) left.resize(kScreenColumns);
+  // The date owns the bar from its column on: long names and a large sum
+  // end before it, so nothing of them shows after a short date nor spills
+  // over the edge of the bottom row.
+  constexpr int kDateColumn = 65;
+  if (left.size() > static_cast<std::size_t>(kDateColumn - 1)) left.resize(kDateColumn - 1);
   console.writeAt(1, 25, left);
-  console.writeAt(65, 25, "Week " + std::to_string(game.week) + " of " + std::to_string(game.year));
+  console.writeAt(kDateColumn, 25, "Week " + std::to_string(game.week) + " of " + std::to_string(game.year));
 
   console.textBackground(kBlue);
   console.writeAt(1, 24, std::string(kScreenColumns, ' '));

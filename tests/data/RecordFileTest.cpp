@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "data/GigRecord.h"
 #include "data/RecordFile.h"
@@ -87,6 +89,71 @@ TEST_F(RecordFileTest, WriteBackAndAppendAreSeenAtOnceAndReachTheDisk) {
   f.seek(3);
   f.read(g);
   EXPECT_EQ(g.band, "D");
+}
+
+// A record is read in place with at() and written where it belongs with
+// writeAt(); neither needs the file's position, and writeAt() leaves it
+// after the record written.
+TEST_F(RecordFileTest, AtReadsInPlaceAndWriteAtUpdatesAKnownRecord) {
+  RecordFile<GigRecord> f("gigs.wrk");
+  f.reset();
+  f.seek(2);
+  EXPECT_EQ(f.at(0).band, "A");
+  EXPECT_EQ(f.at(2).band, "C");
+  EXPECT_EQ(f.position(), 2) << "a read in place does not move the file";
+  EXPECT_THROW(f.at(3), IoError);
+  EXPECT_THROW(f.at(-1), IoError);
+
+  GigRecord g = f.at(0);
+  g.attendance = 777;
+  f.writeAt(0, g);
+  EXPECT_EQ(f.position(), 1);
+  EXPECT_EQ(f.at(0).attendance, 777);
+  f.writeAt(3, Gig("D", 4));  // just past the end: appended
+  EXPECT_EQ(f.size(), 4);
+  EXPECT_THROW(f.writeAt(5, Gig("F", 6)), IoError);
+  f.close();
+  EXPECT_EQ(fs::file_size("gigs.wrk"), 4 * GigRecord::kSize);
+}
+
+// Records are kept decoded in memory: one never written keeps its bytes
+// exactly as found (here, whatever lay after the text of a short string),
+// one written gets the bytes of what was written, however often it was
+// read and written before the file reached the disk.
+TEST_F(RecordFileTest, KeptRecordsGiveTheSameBytesAsTheFileHeld) {
+  std::string bytes;
+  {
+    std::ifstream in("gigs.wrk", std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  for (std::size_t r = 0; r < 3; ++r) bytes[r * GigRecord::kSize + 20] = static_cast<char>(0xEE);  // after "A".."C"
+  std::ofstream("gigs.wrk", std::ios::binary) << bytes;
+
+  RecordFile<GigRecord> f("gigs.wrk");
+  f.reset();
+  GigRecord g;
+  while (!f.eof()) f.read(g);  // every record decoded once
+  f.seek(1);
+  f.read(g);
+  g.attendance = 1;
+  f.writeBack(g);
+  f.seek(1);
+  f.read(g);
+  EXPECT_EQ(g.attendance, 1) << "a read after a write gives what was written";
+  g.attendance = 2;
+  f.writeBack(g);
+  f.close();
+
+  std::string after;
+  {
+    std::ifstream in("gigs.wrk", std::ios::binary);
+    after.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  GigRecord written = Gig("B", 2);
+  written.attendance = 2;
+  std::string expected = bytes;
+  written.encode(reinterpret_cast<std::uint8_t*>(expected.data()) + GigRecord::kSize);
+  EXPECT_EQ(after, expected);
 }
 
 TEST_F(RecordFileTest, ResetOfAnOpenFileKeepsWritesAndStartsAtRecordZero) {

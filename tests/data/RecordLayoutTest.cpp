@@ -80,7 +80,7 @@ TEST(BandRecordLayout, FieldsOffersAndScheduleAtTheirOffsets) {
   b.lastSingleYear = 2000;
   b.lastAlbumYear = 1999;
   for (int r = 0; r < 2; ++r)
-    for (int w = 0; w < 52; ++w) b.schedule[r][w] = (r == 0 ? "A" : "B") + std::to_string(w + 1);
+    for (int w = 0; w < 52; ++w) b.schedule[r][w] = std::string(r == 0 ? "A" : "B").append(std::to_string(w + 1));
   b.writingAlbum = 1;
   b.albumSongsWritten = 7;
   b.songwriterCount = -2;
@@ -104,8 +104,8 @@ TEST(BandRecordLayout, FieldsOffersAndScheduleAtTheirOffsets) {
   }
   // Week w of this year sits at 676 + 11w, of next year at 1248 + 11w.
   for (int w = 1; w <= 52; ++w) {
-    fields.push_back(Str(676 + 11 * w, 10, "A" + std::to_string(w)));
-    fields.push_back(Str(1248 + 11 * w, 10, "B" + std::to_string(w)));
+    fields.push_back(Str(676 + 11 * w, 10, std::string("A").append(std::to_string(w))));
+    fields.push_back(Str(1248 + 11 * w, 10, std::string("B").append(std::to_string(w))));
   }
   ExpectLayout(Encode(b), fields);
   ExpectRoundTrip(b);
@@ -220,8 +220,8 @@ TEST(CompanyRecordLayout, FieldsAndDepartmentsAtTheirOffsets) {
                                I8(699, 4), I8(700, 11), I8(701, -99), I8(782, 73), I32(783, 98765),
                                I32(787, 500000), Str(791, 20, "None")};
   for (int i = 0; i < 20; ++i) {
-    c.reservedNames[i] = "R" + std::to_string(i);
-    fields.push_back(Str(39 + 33 * i, 32, "R" + std::to_string(i)));
+    c.reservedNames[i] = std::string("R").append(std::to_string(i));
+    fields.push_back(Str(39 + 33 * i, 32, std::string("R").append(std::to_string(i))));
   }
   for (int d = 0; d < 8; ++d) {
     Department& dep = c.departments[d];

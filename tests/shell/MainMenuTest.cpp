@@ -99,6 +99,12 @@ TEST_F(MainMenuTest, FinishWeekRedrawsTheMenuWithTheNewWeek) {
   EXPECT_EQ(world.game.week, 25);
   EXPECT_EQ(console().rowText(25).substr(64, 15), "Week 25 of 2001");
   EXPECT_EQ(console().rowText(12).substr(8, 6), "- EXIT");
+  // The notice reaches the screen before the week is worked out, over the
+  // menu of the week before.
+  ASSERT_FALSE(console().shownScreens().empty());
+  const std::string& shown = console().shownScreens().front();
+  EXPECT_NE(shown.find("Loading..."), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Week 24 of 2001"), std::string::npos) << shown;
 }
 
 // The four lists open from the menu; their "- EXIT" (after the lines of the

@@ -154,6 +154,11 @@ TEST(NewCareerTest, ConfirmedCareerIsPreparedAndReachesTheMainMenu) {
   StartNewCareer(world.game);
 
   EXPECT_EQ(world.console.keysLeft(), 0u);
+  // The notice is shown before the preparation starts, under the answers.
+  ASSERT_FALSE(world.console.shownScreens().empty());
+  const std::string& shown = world.console.shownScreens().front();
+  EXPECT_NE(shown.find("                                    Loading..."), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Is the above data correct?"), std::string::npos) << shown;
   const std::string status = world.console.rowText(25);
   EXPECT_EQ(status.substr(64, 15), "Week 25 of 2001");
   EXPECT_EQ(status.substr(0, 33), "Nell Parsons Lantern Jaw Records ");

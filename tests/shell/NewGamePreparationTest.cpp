@@ -5,6 +5,7 @@
 #include <set>
 
 #include "support/CareerWorld.h"
+#include "support/NewCareer.h"
 #include "support/TempDir.h"
 
 namespace gl::test {
@@ -112,13 +113,7 @@ class NewGamePreparationTest : public ::testing::Test {
   void prepare(const WorldContents& contents = SmallWorld()) {
     WriteWorld(contents);
     Game& game = world.game;
-    game.player.forename = "Nell";
-    game.player.surname = "Parsons";
-    game.player.companyName = "Lantern Jaw Records";
-    game.player.cash = 10000000;
-    game.player.startBands = 0;
-    game.week = 24;
-    game.year = 2001;
+    SetUpNewCareerPlayer(game, "Nell", "Parsons", "Lantern Jaw Records");
     PrepareNewGame(game);
   }
   const BandRecord& band(const std::vector<BandRecord>& bands, const std::string& name) {
@@ -180,8 +175,7 @@ TEST_F(NewGamePreparationTest, StaffPoolHoldsAtLeastFiftyAndGrowsByOneAtLeast) {
       contents.personnel.push_back(MakePerson(id, "Unsigned", "Talent"));
     }
     WriteWorld(contents);
-    caseWorld.game.player.companyName = "Lantern Jaw Records";
-    caseWorld.game.player.cash = 10000000;
+    SetUpNewCareerPlayer(caseWorld.game, "Nell", "Parsons", "Lantern Jaw Records");
     PrepareNewGame(caseWorld.game);
     const auto staff = ReadOpenFile(caseWorld.game.files.personnel);
     EXPECT_EQ(static_cast<long>(staff.size()), c.expected) << c.inReference << " in the reference data";

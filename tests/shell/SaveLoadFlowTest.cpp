@@ -14,6 +14,7 @@
 #include "shell/SaveLoad.h"
 #include "sim/WeekEngine.h"
 #include "support/CareerWorld.h"
+#include "support/NewCareer.h"
 #include "support/TempDir.h"
 
 namespace gl::test {
@@ -47,15 +48,8 @@ TEST(SaveLoadFlowTest, SaveFinishWeeksLoad) {
   CareerGame career;
   Game& game = career.game;
   MemoryConsole& console = career.console;
-  game.player.forename = "Ottilie";
-  game.player.surname = "Brackenridge";
-  game.player.companyName = "Larkspur Sound";
+  SetUpNewCareerPlayer(game, "Ottilie", "Brackenridge", "Larkspur Sound");
   game.player.password = "Secret1";
-  game.player.cash = 10000000;
-  game.week = 24;
-  game.year = 2001;
-  game.player.startWeek = 24;
-  game.player.startYear = 2001;
   PrepareNewGame(game);
 
   console.type(" ");

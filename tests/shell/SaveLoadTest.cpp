@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<char>;
 using Snapshot = std::map<std::string, Bytes>;
 
-const std::vector<std::string> kSaved = {"songs", "artists", "bands", "company", "discs",
+const std::vector<std::string> kSavedBases = {"songs", "artists", "bands", "company", "discs",
                                          "personnel", "singles", "albums", "gigs"};
 
 Bytes ReadBytes(const std::string& name) {
@@ -46,6 +46,10 @@ void Fill(const std::string& name, int count, const std::function<void(R&, int)>
   test::WriteRecordFile(name, records);
 }
 
+// The player's label and cash in a state; the label is the last company.
+std::string PlayerLabel(int state) { return "Larkspur Sound " + std::to_string(state); }
+std::int32_t PlayerCash(int state) { return -250000 * state; }
+
 // A small career: every working file holds a few records whose contents
 // depend on `state`, so two states differ in every file. It holds together
 // as a load demands: the player's label (as SetPlayer names it) is the last
@@ -64,8 +68,9 @@ void WriteWorkingFiles(int state) {
     r.ukSingleSales = 1000 * state + i;
   });
   Fill<CompanyRecord>("company.wrk", 2, [&](CompanyRecord& r, int i) {
-    r.name = i == 1 ? "Larkspur Sound " + std::to_string(state) : text(i);
-    r.cash = i == 1 ? -250000 * state : 5000 * state;
+    const bool player = i == 1;
+    r.name = player ? PlayerLabel(state) : text(i);
+    r.cash = player ? PlayerCash(state) : 5000 * state;
     for (Department& d : r.departments) d.head = -1;
   });
   Fill<DiscRecord>("discs.wrk", 1 + state, [&](DiscRecord& r, int i) {
@@ -88,13 +93,13 @@ void WriteWorkingFiles(int state) {
 
 Snapshot WorkingFiles() {
   Snapshot s;
-  for (const std::string& base : kSaved) s[base + ".wrk"] = ReadBytes(base + ".wrk");
+  for (const std::string& base : kSavedBases) s[base + ".wrk"] = ReadBytes(base + ".wrk");
   return s;
 }
 
 Snapshot SaveFiles() {
   Snapshot s;
-  for (const std::string& base : kSaved) s[base + ".sav"] = ReadBytes(base + ".sav");
+  for (const std::string& base : kSavedBases) s[base + ".sav"] = ReadBytes(base + ".sav");
   s["save.sav"] = ReadBytes("save.sav");
   return s;
 }
@@ -128,11 +133,11 @@ class SaveLoadTest : public ::testing::Test {
     g.year = 2001 + state;
     g.player.forename = "Ottilie" + std::to_string(state);
     g.player.surname = "Brackenridge";
-    g.player.companyName = "Larkspur Sound " + std::to_string(state);
+    g.player.companyName = PlayerLabel(state);
     g.player.password = "pw" + std::to_string(state);
     g.player.reserved = static_cast<std::int8_t>(-state);
     g.player.startBands = static_cast<std::int8_t>(state);
-    g.player.cash = -250000 * state;
+    g.player.cash = PlayerCash(state);
     g.player.startWeek = 24;
     g.player.startYear = 2001;
   }
@@ -336,6 +341,18 @@ TEST_F(SaveLoadTest, ABadSaveReplacesNothing) {
     b[33] = static_cast<char>(week);
     WriteBytes("save.sav", b);
   };
+  auto changeHeader = [](const std::function<void(SaveHeader&)>& change) {
+    std::vector<SaveHeader> header = test::ReadRecordFile<SaveHeader>("save.sav");
+    change(header[0]);
+    test::WriteRecordFile("save.sav", header);
+  };
+  auto setDate = [&](int week, int year) {
+    changeHeader([=](SaveHeader& h) {
+      h.week = static_cast<std::int8_t>(week);
+      h.year = static_cast<std::int16_t>(year);
+    });
+  };
+  auto empty = [](const std::string& name) { WriteBytes(name, {}); };
   const std::vector<Damage> cases = {
       {"no saved game at all", [] { for (const auto& n : SaveFiles()) fs::remove(n.first); },
        SavedGameState::Missing},
@@ -351,16 +368,46 @@ TEST_F(SaveLoadTest, ABadSaveReplacesNothing) {
       {"week 53 in the header", [&] { setWeek(53); }, SavedGameState::Damaged},
       {"a folder named company.sav", [] { fs::remove("company.sav"); fs::create_directory("company.sav"); },
        SavedGameState::Damaged},
+      // Whole files that a career cannot be played without.
+      {"company.sav empty", [&] { empty("company.sav"); }, SavedGameState::Damaged},
+      {"bands.sav empty", [&] { empty("bands.sav"); }, SavedGameState::Damaged},
+      {"artists.sav empty", [&] { empty("artists.sav"); }, SavedGameState::Damaged},
+      {"personnel.sav empty", [&] { empty("personnel.sav"); }, SavedGameState::Damaged},
+      // A header that does not belong to the files beside it.
+      {"one byte changed in the header's label name",
+       [] {
+         Bytes b = ReadBytes("save.sav");
+         b[79] ^= 0x20;
+         WriteBytes("save.sav", b);
+       },
+       SavedGameState::Damaged},
+      {"header naming another label", [&] { changeHeader([](SaveHeader& h) { h.companyName = "s1-0"; }); },
+       SavedGameState::Damaged},
+      {"player's label not the last company",
+       [] {
+         std::vector<CompanyRecord> c = test::ReadRecordFile<CompanyRecord>("company.sav");
+         std::swap(c[0], c[1]);
+         test::WriteRecordFile("company.sav", c);
+       },
+       SavedGameState::Damaged},
+      {"header cash not the label's", [&] { changeHeader([](SaveHeader& h) { h.cash += 1; }); },
+       SavedGameState::Damaged},
+      {"label's cash not the header's",
+       [] {
+         std::vector<CompanyRecord> c = test::ReadRecordFile<CompanyRecord>("company.sav");
+         c.back().cash = 2147483647;
+         test::WriteRecordFile("company.sav", c);
+       },
+       SavedGameState::Damaged},
+      {"year -20935", [&] { setDate(31, -20935); }, SavedGameState::Damaged},
+      {"year 2000", [&] { setDate(31, 2000); }, SavedGameState::Damaged},
+      {"year 10000", [&] { setDate(31, 10000); }, SavedGameState::Damaged},
+      {"week 23 of 2001, before any career starts", [&] { setDate(23, 2001); }, SavedGameState::Damaged},
       // Whole files whose records no longer hold together.
       {"a band on a label that is nowhere", [] {
          auto bands = test::ReadRecordFile<BandRecord>("bands.sav");
          bands[1].label = "Nowhere Discs";
          test::WriteRecordFile("bands.sav", bands);
-       }, SavedGameState::Damaged},
-      {"the player's cash unlike the label's", [] {
-         auto header = test::ReadRecordFile<SaveHeader>("save.sav");
-         header[0].cash += 1;
-         test::WriteRecordFile("save.sav", header);
        }, SavedGameState::Damaged},
   };
   for (const Damage& d : cases) {
@@ -376,6 +423,100 @@ TEST_F(SaveLoadTest, ABadSaveReplacesNothing) {
     EXPECT_EQ(WorkingFiles(), before);
     ExpectPlayerOf(game, 2);
   }
+}
+
+TEST_F(SaveLoadTest, SavesAtTheEdgesOfWhatTheGameAllowsLoad) {
+  struct Edge {
+    const char* what;
+    int week;
+    int year;
+    std::function<void()> apply;
+  };
+  const std::vector<Edge> cases = {
+      {"the start week of the first year", 24, 2001, [] {}},
+      {"the last week of the last year", 52, 9999, [] {}},
+      {"empty charts and no gigs", 30, 2002,
+       [] {
+         for (const char* name : {"singles.wrk", "albums.wrk", "gigs.wrk"}) WriteBytes(name, {});
+       }},
+  };
+  for (const Edge& e : cases) {
+    SCOPED_TRACE(e.what);
+    test::TempDir run;
+    WriteTables();
+    WriteWorkingFiles(1);
+    e.apply();
+    SetPlayer(game, 1);
+    game.week = e.week;
+    game.year = e.year;
+    WriteSavedGame(game);
+    Game later(console, rng);
+    ASSERT_EQ(RestoreSavedGame(later), SavedGameState::Ready);
+    EXPECT_EQ(later.week, e.week);
+    EXPECT_EQ(later.year, e.year);
+  }
+}
+
+// Once the marker is on disk the new save is the one that counts: a failure
+// after it is reported with the file it stopped at, and the save loads.
+TEST_F(SaveLoadTest, AFailureAfterTheSaveIsWholeIsReportedNotFatal) {
+  for (const std::string failing : {"bands.sav", "save.sav"}) {
+    SCOPED_TRACE(failing);
+    test::TempDir run;
+    WriteTables();
+    SaveState(1);
+    WriteWorkingFiles(2);
+    SetPlayer(game, 2);
+    const Snapshot next = WorkingFiles();
+    const SaveOutcome outcome = WriteSavedGame(game, [&](const std::string& file) {
+      if (file == failing) throw IoError(kDiskWriteError, file);
+    });
+    EXPECT_EQ(outcome.unfinished, failing);
+
+    WriteWorkingFiles(3);
+    Game later(console, rng);
+    ASSERT_EQ(RestoreSavedGame(later), SavedGameState::Ready);
+    EXPECT_EQ(WorkingFiles(), next);
+    ExpectPlayerOf(later, 2);
+    EXPECT_TRUE(Leftovers().empty());
+  }
+
+  // Before the marker the failure is the save's own, and it says so.
+  test::TempDir run;
+  WriteTables();
+  WriteWorkingFiles(1);
+  EXPECT_THROW(WriteSavedGame(game,
+                              [](const std::string& file) {
+                                if (file == "bands.sav.tmp") throw IoError(kDiskWriteError, file);
+                              }),
+               IoError);
+  EXPECT_EQ(CheckSavedGame(), SavedGameState::Missing);
+}
+
+TEST_F(SaveLoadTest, AStartRemovesScratchFilesAndFinishesAWholeSave) {
+  SaveState(1);
+  WriteWorkingFiles(2);
+  SetPlayer(game, 2);
+  const Snapshot next = WorkingFiles();
+  struct Interrupted {};
+  // Cut short after the marker: the new save is whole but not in place.
+  EXPECT_THROW(WriteSavedGame(game,
+                              [](const std::string& file) {
+                                if (file == "songs.sav") throw Interrupted{};
+                              }),
+               Interrupted);
+  for (const char* left : {"bands.wrk.tmp", "gigs.wrk.tmp", "company.wrk.~new", "bands.sav.tmp.~new"})
+    WriteBytes(left, Bytes(10, 'x'));
+  WriteBytes("notes.txt", Bytes(3, 'n'));
+  const Snapshot working = WorkingFiles();
+
+  TidyFolderAtStart();
+  EXPECT_TRUE(Leftovers().empty());
+  EXPECT_TRUE(fs::exists("notes.txt")) << "files that are not the game's scratch files stay";
+  EXPECT_EQ(WorkingFiles(), working);
+  WriteWorkingFiles(3);
+  ASSERT_EQ(RestoreSavedGame(game), SavedGameState::Ready);
+  EXPECT_EQ(WorkingFiles(), next);
 }
 
 TEST_F(SaveLoadTest, ALoadInterruptedWhileCopyingLeavesTheWorkingFilesAlone) {

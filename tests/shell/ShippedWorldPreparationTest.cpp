@@ -5,6 +5,7 @@
 
 #include "shell/NewGamePreparation.h"
 #include "support/CareerWorld.h"
+#include "support/NewCareer.h"
 #include "support/TempDir.h"
 #include "ui/StatusLine.h"
 
@@ -21,12 +22,7 @@ class ShippedWorldPreparationTest : public ::testing::Test {
     referenceStaff = ReadRecordFile<PersonnelRecord>("personnel.gam").size();
     world = std::make_unique<CareerGame>(2001);
     Game& game = world->game;
-    game.player.forename = "Nell";
-    game.player.surname = "Parsons";
-    game.player.companyName = "Lantern Jaw Records";
-    game.player.cash = 10000000;
-    game.week = 24;
-    game.year = 2001;
+    SetUpNewCareerPlayer(game, "Nell", "Parsons", "Lantern Jaw Records");
     // The week that preparation plays may bring news of random events; each
     // is read with a key.
     world->console.type(std::string(20, ' '));

@@ -20,7 +20,7 @@ constexpr const char* kRival = "Rival Sounds";
 constexpr const char* kSecond = "Second Spin";
 constexpr const char* kPlayer = "Player Records";
 
-std::string Pounds(long long amount) { return PoundSign + std::to_string(amount); }
+std::string Pounds(long long amount) { return std::string(PoundSign).append(std::to_string(amount)); }
 
 Offer MakeOffer(const std::string& company, std::int32_t amount, std::int32_t fee = 20000,
                 std::int8_t royalties = 15, std::int8_t years = 3) {

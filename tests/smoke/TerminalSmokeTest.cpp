@@ -85,6 +85,11 @@ class GamePane {
     return Shell("env -u TMUX tmux -L " + socket_ + " display-message -p " + Quote(f));
   }
   void keys(const std::string& k) const { Shell("env -u TMUX tmux -L " + socket_ + " send-keys " + k); }
+  // From now on everything the game sends to the terminal is appended to
+  // `file`, so that a test can see what was drawn between two looks.
+  void record(const fs::path& file) const {
+    Shell("env -u TMUX tmux -L " + socket_ + " pipe-pane -o " + Quote("cat >> " + Quote(file.string())));
+  }
   void resize(int columns, int rows) const {
     Shell("env -u TMUX tmux -L " + socket_ + " resize-window -x " + std::to_string(columns) + " -y " + std::to_string(rows));
   }
@@ -240,6 +245,54 @@ TEST_F(TerminalSmoke, InstalledGamePlaysFromAnyFolder) {
   EXPECT_TRUE(fs::exists(home / "bands.gam"));
   EXPECT_TRUE(fs::exists(home / "player.wrk"));
   EXPECT_TRUE(fs::exists(home / "bands.wrk"));
+}
+
+// The notice of a finished week is drawn on the terminal before the week
+// is worked out, though the next screen covers it once the week is done.
+TEST_F(TerminalSmoke, LoadingIsDrawnDuringAFinishedWeek) {
+  dir.copyWorld();
+  GamePane pane(dir.path(), 80, 25);
+  ASSERT_TRUE(pane.waitForText("Press any key")) << pane.screen();
+  pane.keys("x");
+  ASSERT_TRUE(pane.waitForText("-> - NEW GAME")) << pane.screen();
+  pane.keys("Enter");
+  ASSERT_TRUE(pane.waitForText("first name")) << pane.screen();
+  pane.keys("Nell Enter Parsons Enter");
+  pane.keys("'Lantern Jaw Records' Enter");
+  pane.keys("kettle Enter kettle Enter");
+  ASSERT_TRUE(pane.waitForText("correct?")) << pane.screen();
+  pane.keys("BSpace y Enter");
+  // The first week is played at once; any news it brings is passed with a key.
+  const auto atMainMenu = [&] { return pane.screen().find("- FINISH WEEK") != std::string::npos; };
+  for (int news = 0; news < 40 && !pane.waitFor(atMainMenu, 2s); ++news) pane.keys("Space");
+  ASSERT_TRUE(pane.waitForText("Week 25 of 2001")) << pane.screen();
+
+  const fs::path drawn = dir.path() / "drawn.txt";
+  pane.record(drawn);
+  std::this_thread::sleep_for(200ms);
+  pane.keys("Up Up Enter");
+  // Any news of the week is read with a key until the next week shows.
+  for (int i = 0; i < 40 && pane.screen().find("Week 26 of 2001") == std::string::npos; ++i) {
+    pane.waitFor([&] { return pane.screen().find("Week 26 of 2001") != std::string::npos; }, 300ms);
+    if (pane.screen().find("Week 26 of 2001") == std::string::npos) pane.keys("Space");
+  }
+  ASSERT_NE(pane.screen().find("Week 26 of 2001"), std::string::npos) << pane.screen();
+  EXPECT_NE(ReadFile(drawn).find("Loading..."), std::string::npos);
+}
+
+// A second game started in a folder already in use stops with a plain
+// message before it takes over the terminal; the first plays on.
+TEST_F(TerminalSmoke, ASecondGameInTheSameFolderIsTurnedAway) {
+  dir.copyWorld();
+  GamePane pane(dir.path(), 80, 25);
+  ASSERT_TRUE(pane.waitForText("Press any key")) << pane.screen();
+  const std::string second = Shell("cd " + Quote(dir.path().string()) + " && HOME=" +
+                                   Quote((dir.path() / "home").string()) + " " + GROOVELARK_BINARY +
+                                   " </dev/null 2>&1; echo \"status $?\"");
+  EXPECT_NE(second.find("Another game of GROOVELARK is running in this folder"), std::string::npos) << second;
+  EXPECT_NE(second.find("status 1"), std::string::npos) << second;
+  pane.keys("x");
+  ASSERT_TRUE(pane.waitForText("-> - NEW GAME")) << pane.screen();
 }
 
 }  // namespace

@@ -173,6 +173,8 @@ TEST(ShowLoading, NoticeOnBlueOrBlackThenRedOnBlue) {
     MemoryConsole con;
     ShowLoading(con, background);
     EXPECT_EQ(con.rowText(24).substr(36, 10), "Loading...");
+    ASSERT_FALSE(con.shownScreens().empty()) << "the notice is put on the screen at once";
+    EXPECT_NE(con.shownScreens().back().find("Loading..."), std::string::npos);
     EXPECT_EQ(con.cell(37, 24).foreground, 15);
     EXPECT_EQ(con.cell(46, 24).background, background == LoadingBackground::Black ? 0 : 1);
     EXPECT_EQ(con.textColor(), 4);
@@ -181,7 +183,7 @@ TEST(ShowLoading, NoticeOnBlueOrBlackThenRedOnBlue) {
 }
 
 TEST(PoundSign, IsCodePage437Byte156AndJoinsEitherWay) {
-  const std::string before = PoundSign + std::to_string(250000);
+  const std::string before = std::string(PoundSign).append(std::to_string(250000));
   const std::string after = std::string("costs ") + PoundSign;
   EXPECT_EQ(before, "\x9C" "250000");
   EXPECT_EQ(static_cast<std::uint8_t>(after.back()), 156);

@@ -64,22 +64,33 @@ TEST_F(StatusLineTest, AmountsAndDates) {
   }
 }
 
-// With the longest names the left text runs past column 64, where the
-// date covers it, and past column 80, where it is cut: nothing wraps or
-// scrolls.
-TEST_F(StatusLineTest, LongestNamesAreCoveredByTheDateAndCut) {
+// With the longest names the left text runs past column 64, where the date
+// takes over: nothing of it shows after the date however short the date is,
+// and nothing wraps or scrolls.
+TEST_F(StatusLineTest, LongestNamesEndWhereTheDateBegins) {
   game.player.forename = std::string(20, 'F');
   game.player.surname = std::string(20, 'S');
   game.player.companyName = std::string(32, 'C');
   game.player.cash = -1999999999;
-  ShowStatusLine(game);
-  const std::string row = con.rowText(25);
-  EXPECT_EQ(row.substr(0, 64), std::string(20, 'F') + " " + std::string(20, 'S') + " " + std::string(22, 'C'));
-  EXPECT_EQ(row.substr(64, 15), "Week 25 of 2001");
-  EXPECT_EQ(row[79], '9');  // the 80th character of the left text, not a wrapped one
-  EXPECT_EQ(con.rowText(24), std::string(kScreenColumns, ' '));
-  EXPECT_EQ(con.cell(1, 24).background, 1);
-  EXPECT_EQ(con.rowText(1), std::string(kScreenColumns, ' '));
+  struct Case { int week, year; std::string date; };
+  const Case cases[] = {
+      {25, 2001, "Week 25 of 2001"},
+      {3, 2002, "Week 3 of 2002"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.date);
+    game.week = k.week;
+    game.year = k.year;
+    ShowStatusLine(game);
+    const std::string row = con.rowText(25);
+    EXPECT_EQ(row.substr(0, 64), std::string(20, 'F') + " " + std::string(20, 'S') + " " + std::string(22, 'C'));
+    std::string right = k.date;
+    right.resize(16, ' ');
+    EXPECT_EQ(row.substr(64), right);
+    EXPECT_EQ(con.rowText(24), std::string(kScreenColumns, ' '));
+    EXPECT_EQ(con.cell(1, 24).background, 1);
+    EXPECT_EQ(con.rowText(1), std::string(kScreenColumns, ' '));
+  }
 }
 
 TEST_F(StatusLineTest, NewsScreenHeadlineParagraphsKeyThenLoading) {

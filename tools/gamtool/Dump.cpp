@@ -95,6 +95,11 @@ int DumpRecordFile(const std::filesystem::path& file, std::ostream& out, std::os
     err << " (with any extension)\n";
     return 1;
   }
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    err << file.string() << ": is a folder, not a record file\n";
+    return 1;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     err << file.string() << ": cannot open the file\n";

@@ -87,6 +87,34 @@ Json ToJson(const R& record) {
 
 // ---------------------------------------------------------------- reading
 
+// The start of a value for a message: a nested value is followed into its
+// first element without recursion, and the text is cut short, so a value
+// of any size or depth gives a line of sensible length.
+inline std::string Excerpt(const nlohmann::json& j) {
+  constexpr std::size_t kLength = 40;
+  std::string text;
+  const nlohmann::json* at = &j;
+  while (text.size() <= kLength) {
+    if (at->is_array() && !at->empty()) {
+      text += '[';
+      at = &at->front();
+    } else if (at->is_object() && !at->empty()) {
+      const auto first = at->begin();
+      text += '{' + nlohmann::json(first.key()).dump() + ':';
+      at = &first.value();
+    } else {
+      // A scalar or an empty list or object: no nesting left.
+      text += at->is_string() && at->get_ref<const std::string&>().size() > kLength
+                  ? nlohmann::json(at->get_ref<const std::string&>().substr(0, kLength)).dump()
+                  : at->dump();
+      if (at == &j && text.size() <= kLength) return text;
+      break;
+    }
+  }
+  if (text.size() > kLength) text.resize(kLength);
+  return text + "...";
+}
+
 template <std::integral T>
 void Decode(const nlohmann::json& j, T& value, unsigned, const std::string& path, ErrorSink& sink) {
   using Limits = std::numeric_limits<T>;
@@ -107,14 +135,14 @@ void Decode(const nlohmann::json& j, T& value, unsigned, const std::string& path
     }
     value = static_cast<T>(v);
   } else {
-    sink.add(path, "expects a whole number, not " + std::string(j.type_name()) + " " + j.dump());
+    sink.add(path, "expects a whole number, not " + std::string(j.type_name()) + " " + Excerpt(j));
   }
 }
 
 template <int N>
 void Decode(const nlohmann::json& j, PString<N>& value, unsigned, const std::string& path, ErrorSink& sink) {
   if (!j.is_string()) {
-    sink.add(path, "expects a text, not " + std::string(j.type_name()) + " " + j.dump());
+    sink.add(path, "expects a text, not " + std::string(j.type_name()) + " " + Excerpt(j));
     return;
   }
   std::string problem;

@@ -16,7 +16,10 @@ struct SourceError {
   // "bands.jsonl:12: style: ..." / "bands.jsonl:12: ..." / "bands.jsonl: ..."
   std::string text() const {
     std::string out = file;
-    if (line > 0) out += ":" + std::to_string(line);
+    if (line > 0) {
+      out += ':';
+      out += std::to_string(line);
+    }
     out += ": ";
     if (!field.empty()) out += field + ": ";
     return out + message;

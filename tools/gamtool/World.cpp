@@ -26,7 +26,8 @@ void ParseTable(const std::string& text, Table<R>& table, std::vector<SourceErro
       try {
         const nlohmann::json again = nlohmann::json::parse(line);
         (void)again;
-      } catch (const nlohmann::json::parse_error& e) {
+      } catch (const nlohmann::json::exception& e) {
+        // A syntax fault, or a number too large for a double (1e400).
         what += ": " + std::string(e.what());
       }
       sink.add("", what);

@@ -6,37 +6,28 @@
 #include <utility>
 
 #include "Cp437.h"
+#include "data/ArtistRecord.h"
+#include "data/CompanyRecord.h"
+#include "data/GameTerms.h"
+#include "data/ScreenColumns.h"
 
 namespace gl::world {
 namespace {
 
-const char* const kDepartments[8] = {"Research and Development", "Production", "Distribution", "Hospitality",
-                                     "Public Relations", "Security", "Finance", "Talent"};
 const char* const kActivities[5] = {"Recording", "Release", "Touring", "Promotion", "Album"};
 const char* const kRegions[5] = {"UK", "Europe", "Asia", "North America", "South America"};
 const char* const kOutletKinds[4] = {"TV", "Radio", "Magazine", "Newspaper"};
 const char* const kUseKinds[4] = {"Single", "B Side", "Album Track", "Instrumental"};
 const char* const kTriggers[5] = {"Character", "Luck", "Flair", "Visual", "Security"};
-// The nationalities the artist generator gives new artists.
-const char* const kGeneratedNationalities[14] = {"English",   "Welsh",     "Scottish",    "Irish",    "American",
-                                                 "Jamaican",  "Dominican", "Bermudan",    "Spanish",  "Portugese",
-                                                 "Mexican",   "Brazilian", "Argentinian", "Costa Rican"};
 // A career holds the starting bands and the ten it creates at its start;
 // later bands take over the records of bands that retire.
 constexpr int kBandsCreatedAtStart = 10;
 // The tracks of every album.
 constexpr int kAlbumTracks = 10;
-// The screens write each column at a fixed place and a longer text runs
-// into the next one: the bands list gives a band name 21 columns and a label
-// 14 before the next column, the charts give a title 25 after "NN - " before
-// the band. A single takes its lead song's title, so songs are held to it too.
-constexpr std::size_t kLabelWidth = 14;
-constexpr std::size_t kBandNameWidth = 21;
-constexpr std::size_t kTitleWidth = 25;
 
-template <std::size_t N>
-bool OneOf(const std::string& value, const char* const (&list)[N]) {
-  for (const char* item : list)
+template <class List>
+bool OneOf(const std::string& value, const List& list) {
+  for (const auto& item : list)
     if (value == item) return true;
   return false;
 }
@@ -163,7 +154,7 @@ class Checker {
       const std::string name = c.name.str();
       notEmpty(t, row, "name", name);
       width(t, row, "name", name, kLabelWidth, "the bands list gives a label");
-      if (name == "Unsigned") fail(t, row, "name", "\"Unsigned\" means no label and cannot name one");
+      if (name == kUnsigned) fail(t, row, "name", "\"Unsigned\" means no label and cannot name one");
       if (!seen.insert(name).second) fail(t, row, "name", Quoted(name) + " is named twice");
       // Signing a band divides by the label's reputations.
       range(t, row, "ukReputation", c.ukReputation, 1, 100);
@@ -172,7 +163,7 @@ class Checker {
         fail(t, row, "bandsOnLabel", "must be 0: new-game preparation counts the label's bands by adding");
       range(t, row, "boardConfidence", c.boardConfidence, 0, 100);
       if (c.cashReserve < 0) fail(t, row, "cashReserve", "must not be negative");
-      if (c.preferredStyle != "None" && !styleExists(c.preferredStyle.str()))
+      if (c.preferredStyle != kNone && !styleExists(c.preferredStyle.str()))
         fail(t, row, "preferredStyle", Quoted(c.preferredStyle.str()) + " is not a style of " + w_.style.file +
                                            " (nor \"None\")");
       for (std::size_t d = 0; d < c.departments.size(); ++d) {
@@ -201,9 +192,9 @@ class Checker {
     if (person.company != row.record.name)
       fail(t, row, field, "person " + std::to_string(head) + " works for " + Quoted(person.company.str()) +
                               ", not for this label");
-    else if (person.jobType != kDepartments[d])
+    else if (person.jobType != kDepartmentNames[d])
       fail(t, row, field, "person " + std::to_string(head) + " works in " + Quoted(person.jobType.str()) +
-                              ", not in " + kDepartments[d]);
+                              ", not in " + std::string(kDepartmentNames[d]));
   }
 
   // ------------------------------------------------------------ personnel
@@ -217,7 +208,7 @@ class Checker {
                                " of the file (counting from 0)");
       notEmpty(t, row, "forename", p.forename.str());
       notEmpty(t, row, "surname", p.surname.str());
-      if (!OneOf(p.jobType.str(), kDepartments))
+      if (!OneOf(p.jobType.str(), kDepartmentNames))
         fail(t, row, "jobType", Quoted(p.jobType.str()) + " is not one of the eight departments");
       range(t, row, "ability", p.ability, 10, 100);
       range(t, row, "reputation", p.reputation, 3, 100);
@@ -226,7 +217,7 @@ class Checker {
       range(t, row, "age", p.age, 16, 80);
       gender(t, row, p.gender.str());
       nationality(t, row, p.nationality.str());
-      if (p.company == "Unsigned") {
+      if (p.company == kUnsigned) {
         if (p.contractEndWeek != 0 || p.contractEndYear != 0)
           fail(t, row, "contractEndWeek", "an unattached person has no contract: end week and year must be 0");
       } else {
@@ -276,7 +267,7 @@ class Checker {
       const std::string name = b.name.str();
       notEmpty(t, row, "name", name);
       width(t, row, "name", name, kBandNameWidth, "the bands list gives a band name");
-      if (name == "Unsigned" || name == "None" || name == "Retired")
+      if (name == kUnsigned || name == kNone || name == kRetired)
         fail(t, row, "name", Quoted(name) + " is a word the game uses for no band");
       if (!seen.insert(name).second) fail(t, row, "name", Quoted(name) + " is named twice");
       for (auto [field, value] : {std::pair{"globalRating", int{b.globalRating}}, {"ukRating", int{b.ukRating}},
@@ -289,7 +280,7 @@ class Checker {
       range(t, row, "yearsTogether", b.yearsTogether, 0, 100);
       if (!styleExists(b.style.str()))
         fail(t, row, "style", Quoted(b.style.str()) + " is not a style of " + w_.style.file);
-      if (b.label == "Unsigned") {
+      if (b.label == kUnsigned) {
         if (b.contractEndWeek != 0 || b.contractEndYear != 0)
           fail(t, row, "contractEndWeek", "an unsigned band has no contract: end week and year must be 0");
       } else {
@@ -342,7 +333,7 @@ class Checker {
       notEmpty(t, row, "surname", a.surname.str());
       notEmpty(t, row, "job", a.job.str());
       const std::string band = a.band.str();
-      if (band != "None" && band != "Retired" && !bandExists(band))
+      if (band != kNone && band != kRetired && !bandExists(band))
         fail(t, row, "band", Quoted(band) + " is not a band of " + w_.bands.file + " (nor \"None\" or \"Retired\")");
       if (!styleExists(a.style.str()))
         fail(t, row, "style", Quoted(a.style.str()) + " is not a style of " + w_.style.file);
@@ -432,9 +423,9 @@ class Checker {
       } else {
         bandOfTitle.emplace(title, band);
       }
-      if (d.kind != "Single" && d.kind != "Album")
+      if (d.kind != kSingle && d.kind != kAlbum)
         fail(t, row, "kind", "must be \"Single\" or \"Album\", not " + Quoted(d.kind.str()));
-      if (d.kind == "Album" && d.scheduled == 0) {
+      if (d.kind == kAlbum && d.scheduled == 0) {
         // An album in preparation has its ten tracks from the start; the
         // ones already written are added by new-game preparation.
         const int written = usesOfTitle[title];
@@ -457,7 +448,7 @@ class Checker {
         range(t, row, "releaseYear", d.releaseYear, 1, 9999);
       } else if (d.scheduled == 0) {
         // Only an album in preparation has no release date yet.
-        if (d.kind != "Album") fail(t, row, "scheduled", "only an album in preparation can be unscheduled");
+        if (d.kind != kAlbum) fail(t, row, "scheduled", "only an album in preparation can be unscheduled");
         if (d.releaseWeek != -1 || d.releaseYear != 0)
           fail(t, row, "releaseWeek", "an album in preparation has release week -1 and release year 0");
       } else {
@@ -541,7 +532,7 @@ class Checker {
       const std::string name = n.name.str();
       notEmpty(t, row, "name", name);
       width(t, row, "name", name, kBandNameWidth, "the bands list gives a band name");
-      if (name == "Unsigned" || name == "None" || name == "Retired")
+      if (name == kUnsigned || name == kNone || name == kRetired)
         fail(t, row, "name", Quoted(name) + " is a word the game uses for no band");
       if (!styleExists(n.style.str()))
         fail(t, row, "style", Quoted(n.style.str()) + " is not a style of " + w_.style.file);
@@ -579,7 +570,8 @@ class Checker {
       if (it == genders.end() || !it->second.first || !it->second.second)
         fail(s, row, "nationality", Quoted(nat) + " needs male and female first names in " + t.file);
     }
-    for (const char* nat : kGeneratedNationalities) {
+    for (const std::string_view generated : kGeneratedNationalities) {
+      const std::string nat(generated);
       const auto it = genders.find(nat);
       if (it == genders.end() || !it->second.first || !it->second.second)
         failTable(t, "nationality", std::string("new artists can be \"") + nat + "\": it needs male and female names");

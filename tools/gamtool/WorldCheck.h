@@ -7,14 +7,10 @@
 #include <vector>
 
 #include "SourceError.h"
+#include "data/GameTerms.h"
 #include "World.h"
 
 namespace gl::world {
-
-// The date a career starts (the first week is played at once, so the
-// player first sees the week after it).
-inline constexpr int kCareerStartWeek = 24;
-inline constexpr int kCareerStartYear = 2001;
 
 // Every broken rule, each naming file, line and field.
 std::vector<SourceError> CheckWorld(const World& world);

@@ -37,9 +37,24 @@ int VerifyCareer(const std::string& folder, bool saved) {
   return 1;
 }
 
+int Run(int argc, char** argv);
+
 }  // namespace
 
+// Every fault the tool finds is reported as a message; anything unforeseen
+// is too, instead of ending the program abruptly.
 int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "gamtool: " << e.what() << '\n';
+    return 1;
+  }
+}
+
+namespace {
+
+int Run(int argc, char** argv) {
   CLI::App app{"gamtool - the GROOVELARK world compiler, dumper and checker"};
   app.require_subcommand(1);
 
@@ -84,3 +99,5 @@ int main(int argc, char** argv) {
   std::cerr << errors.size() << (errors.size() == 1 ? " problem\n" : " problems\n");
   return Report(errors);
 }
+
+}  // namespace

@@ -31,6 +31,9 @@ std::terminate_handler g_previousTerminate = nullptr;
 bool g_atexitRegistered = false;
 
 constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// How long drawing may go unseen while the game works without waiting.
+constexpr auto kLongWorkRefresh = std::chrono::milliseconds(100);
 struct sigaction g_previousActions[4];
 
 void OnSignal(int sig) {
@@ -187,10 +190,14 @@ void TerminalConsole::bell() {
   if (active_) beep();
 }
 
+void TerminalConsole::showNow() { present(); }
+
 void TerminalConsole::cellChanged(int, int) {
   dirty_ = true;
   // A signal that came while the game was busy is answered here.
   if (g_pendingSignal != 0) LeaveOnSignal(g_pendingSignal);
+  // Long work that draws keeps the screen current.
+  if (std::chrono::steady_clock::now() - lastPresent_ > kLongWorkRefresh) present();
 }
 
 void TerminalConsole::screenCleared() { dirty_ = true; }
@@ -257,6 +264,7 @@ void TerminalConsole::drawCell(int column, int row) {
 
 void TerminalConsole::present() {
   if (!active_) return;
+  lastPresent_ = std::chrono::steady_clock::now();
   if (!bigEnough()) {
     showTooSmall();
     return;

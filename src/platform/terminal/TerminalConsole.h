@@ -1,7 +1,8 @@
 #pragma once
 // The game's screen on a real terminal through ncursesw. The cell grid is
-// the truth; only cells that changed since the last look are drawn, when the
-// game waits for a key (and now and then during long work).
+// the truth; only cells that changed since the last look are drawn: when the
+// game waits for a key, when it asks to show the screen now (the loading
+// notice), and at least every tenth of a second while long work draws.
 //
 // The terminal is put back as it was on every way out: destruction, exit(),
 // an uncaught exception, and SIGINT, SIGTERM, SIGHUP, SIGQUIT (after which
@@ -24,6 +25,7 @@ class TerminalConsole : public CellConsole {
   TerminalConsole& operator=(const TerminalConsole&) = delete;
 
   void bell() override;
+  void showNow() override;
   int readKey() override;
 
   // Leaves screen mode and puts the terminal back; safe to call twice.

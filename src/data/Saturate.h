@@ -1,7 +1,8 @@
 #pragma once
-// Keeping results of the rules inside their record fields: a sum that
-// would leave a field's range is held at the range's end instead of wrapping
-// round (a reputation of 100 plus 30 must not turn into -126).
+// Keeping the results of the game's rules inside their record fields: a
+// value that would leave a field's range is held at the range's end instead
+// of wrapping round (a reputation of 100 plus 30 must not turn into -126).
+// Sums are worked out in wide numbers and brought back here.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -21,6 +22,16 @@ inline std::int16_t SaturateInt16(long long value) {
 inline std::int32_t SaturateInt32(long long value) {
   return static_cast<std::int32_t>(std::clamp<long long>(value, std::numeric_limits<std::int32_t>::min(),
                                                           std::numeric_limits<std::int32_t>::max()));
+}
+
+// The same holds under the names the generators use: an 8-bit sum, and
+// money in the 32-bit field.
+inline std::int8_t ToI8(long long value) { return SaturateInt8(value); }
+inline std::int32_t ToI32(long long value) { return SaturateInt32(value); }
+
+// A value held between two bounds of the rule at hand.
+inline int ClampInt(long long value, int low, int high) {
+  return static_cast<int>(std::clamp<long long>(value, low, high));
 }
 
 // A reputation after a change: held in the 8-bit range, then capped at 100.

@@ -1,3 +1,0 @@
-#pragma once
-// Lives one layer down, in gen, so that the manager actions share it.
-#include "gen/Bounds.h"
