@@ -483,6 +483,7 @@ TEST_F(SaveLoadTest, AFailureAfterTheSaveIsWholeIsReportedNotFatal) {
 
   // Before the marker the failure is the save's own, and it says so.
   test::TempDir run;
+  WriteTables();
   WriteWorkingFiles(1);
   EXPECT_THROW(WriteSavedGame(game,
                               [](const std::string& file) {

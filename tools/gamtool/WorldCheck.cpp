@@ -24,6 +24,7 @@ const char* const kTriggers[5] = {"Character", "Luck", "Flair", "Visual", "Secur
 constexpr int kBandsCreatedAtStart = 10;
 // The tracks of every album.
 constexpr int kAlbumTracks = 10;
+
 template <class List>
 bool OneOf(const std::string& value, const List& list) {
   for (const auto& item : list)
@@ -424,7 +425,7 @@ class Checker {
       }
       if (d.kind != kSingle && d.kind != kAlbum)
         fail(t, row, "kind", "must be \"Single\" or \"Album\", not " + Quoted(d.kind.str()));
-      if (d.kind == "Album" && d.scheduled == 0) {
+      if (d.kind == kAlbum && d.scheduled == 0) {
         // An album in preparation has its ten tracks from the start; the
         // ones already written are added by new-game preparation.
         const int written = usesOfTitle[title];
