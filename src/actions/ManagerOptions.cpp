@@ -33,7 +33,7 @@ void OtherLabelsBand(Game& game) {
 }
 
 // A band worn out by its schedule refuses to tour until it has rested.
-void ArrangeTour(Game& game) {
+void TourUnlessTired(Game& game) {
   if (BandNeedsRest(game)) {
     ShowStatusLine(game);
     WriteWrapped(game.console, 3, 3, 77, "The band are demanding some time off before touring", Indent::None);
@@ -52,7 +52,7 @@ void PlayersBand(Game& game) {
     switch (MenuSelect(game.console, kArrowColumn, kFirstRow, 6, kRed)) {
       case 1: BandSongsScreen(game); break;
       case 2: OrderAlbum(game); break;
-      case 3: ArrangeTour(game); break;
+      case 3: TourUnlessTired(game); break;
       case 4: PromotionOptions(game); break;
       case 5: OfferContract(game, OfferMode::NewContract); break;
       default: return;
