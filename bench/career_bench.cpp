@@ -35,6 +35,7 @@
 #include "shell/SaveLoad.h"
 #include "sim/WeekEngine.h"
 #include "robot/Robot.h"
+#include "support/NewCareer.h"
 #include "verify/CareerCheck.h"
 
 namespace fs = std::filesystem;
@@ -178,12 +179,7 @@ int main(int argc, char** argv) {
     bench::AnsweringConsole console;
     gl::Rng rng(options.seed);
     gl::Game game(console, rng);
-    game.player.forename = "Bench";
-    game.player.surname = "Runner";
-    game.player.companyName = "Stopwatch Records";
-    game.player.cash = 10000000;
-    game.week = 24;
-    game.year = 2001;
+    gl::test::SetUpNewCareerPlayer(game, "Bench", "Runner", "Stopwatch Records");
 
     const auto start = Clock::now();
     const double cpuStart = CpuMillis();

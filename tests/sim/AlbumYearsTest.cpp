@@ -10,6 +10,7 @@
 #include "shell/NewGamePreparation.h"
 #include "sim/WeekEngine.h"
 #include "support/CareerWorld.h"
+#include "support/NewCareer.h"
 #include "support/TempDir.h"
 
 namespace gl::test {
@@ -20,12 +21,7 @@ TEST(AlbumYearsTest, RivalAlbumsAreFinishedDatedAndCharted) {
   dir.copyWorld();
   CareerGame world(2002);
   Game& game = world.game;
-  game.player.forename = "Nell";
-  game.player.surname = "Parsons";
-  game.player.companyName = "Lantern Jaw Records";
-  game.player.cash = 10000000;
-  game.week = 24;
-  game.year = 2001;
+  SetUpNewCareerPlayer(game, "Nell", "Parsons", "Lantern Jaw Records");
   // Any news screen of the weeks is passed with Enter.
   for (int key = 0; key < 5000; ++key) world.console.enter();
   PrepareNewGame(game);

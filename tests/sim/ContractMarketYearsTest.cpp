@@ -12,6 +12,7 @@
 #include "shell/NewGamePreparation.h"
 #include "sim/WeekEngine.h"
 #include "support/CareerWorld.h"
+#include "support/NewCareer.h"
 #include "support/TempDir.h"
 
 namespace gl::test {
@@ -24,12 +25,7 @@ TEST(ContractMarketYearsTest, LabelsCountTheirBandsThroughThreeYears) {
   AnsweringConsole console;
   Rng rng(1966);
   Game game(console, rng);
-  game.player.forename = "Nell";
-  game.player.surname = "Parsons";
-  game.player.companyName = "Lantern Jaw Records";
-  game.player.cash = 10000000;
-  game.week = 24;
-  game.year = 2001;
+  SetUpNewCareerPlayer(game, "Nell", "Parsons", "Lantern Jaw Records");
   PrepareNewGame(game);
 
   int signings = 0, moves = 0, expiries = 0;

@@ -16,6 +16,7 @@
 #include "sim/StaffContracts.h"
 #include "sim/WeekEngine.h"
 #include "support/CareerWorld.h"
+#include "support/NewCareer.h"
 #include "support/TempDir.h"
 
 namespace gl::test {
@@ -683,12 +684,7 @@ TEST(LabelStaffWorldTest, WageBillsMatchTheirStaffAndRivalDepartmentsGrow) {
   AnsweringConsole console;
   Rng rng(2002);
   Game game(console, rng);
-  game.player.forename = "Dora";
-  game.player.surname = "Quillon";
-  game.player.companyName = "Brass Lantern Records";
-  game.player.cash = 10000000;
-  game.week = 24;
-  game.year = 2001;
+  SetUpNewCareerPlayer(game, "Dora", "Quillon", "Brass Lantern Records");
   PrepareNewGame(game);
 
   auto staffOf = [](const CompanyRecord& company) {

@@ -31,6 +31,7 @@
 #include "shell/NewGamePreparation.h"
 #include "shell/SaveLoad.h"
 #include "sim/WeekEngine.h"
+#include "support/NewCareer.h"
 #include "verify/CareerCheck.h"
 
 namespace gl::fuzz {
@@ -170,10 +171,7 @@ void PrepareSavedCareer() {
   AnsweringConsole console;
   Rng rng(3);
   Game game(console, rng);
-  game.player.forename = "Wren";
-  game.player.surname = "Halloway";
-  game.player.companyName = "Brittle Star Music";
-  game.player.cash = 10000000;
+  test::SetUpNewCareerPlayer(game, "Wren", "Halloway", "Brittle Star Music");
   PrepareNewGame(game);
   for (int week = 0; week < 2; ++week) FinishWeek(game, WeekMode::Played);
   SaveGame(game);

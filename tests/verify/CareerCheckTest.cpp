@@ -9,6 +9,7 @@
 #include "platform/CellConsole.h"
 #include "shell/NewGamePreparation.h"
 #include "sim/WeekEngine.h"
+#include "support/NewCareer.h"
 #include "support/TempDir.h"
 #include "verify/CareerCheck.h"
 
@@ -33,10 +34,7 @@ class CareerCheckTest : public ::testing::Test {
     console = std::make_unique<AnsweringConsole>();
     rng = std::make_unique<Rng>(11);
     game = std::make_unique<Game>(*console, *rng);
-    game->player.forename = "Ines";
-    game->player.surname = "Morrow";
-    game->player.companyName = "Quayside Sound";
-    game->player.cash = 10000000;
+    test::SetUpNewCareerPlayer(*game, "Ines", "Morrow", "Quayside Sound");
     PrepareNewGame(*game);
     for (int week = 0; week < 8; ++week) FinishWeek(*game, WeekMode::Played);
     played = std::make_unique<CareerRecords>(SnapshotCareer(*game));
