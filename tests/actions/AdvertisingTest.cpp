@@ -12,19 +12,8 @@
 namespace gl::test {
 namespace {
 
-struct CampaignCase {
-  explicit CampaignCase(const std::function<void(PromotionWorld&)>& change = {}) {
-    if (change) change(fixture);
-    fixture.open(world.game);
-  }
-  TempDir dir;
-  CareerGame world;
-  PromotionWorld fixture;
-  MemoryConsole& console = world.console;
-  Game& game = world.game;
-
-  DiscRecord disc() { return ReadOpenFile(game.files.discs)[0]; }
-  BandRecord band() { return ReadOpenFile(game.files.bands)[1]; }
+struct CampaignCase : PromotionCase {
+  using PromotionCase::PromotionCase;
   CompanyRecord label() { return ReadOpenFile(game.files.company)[1]; }
 };
 

@@ -21,20 +21,12 @@ std::vector<MediaOutletRecord> MixedOutlets() {
           MakeOutlet("Tall Tower", 40)};
 }
 
-struct AppearanceCase {
-  AppearanceCase(const std::function<void(PromotionWorld&)>& change = {}) {
-    fixture.contents.outlets = MixedOutlets();
-    if (change) change(fixture);
-    fixture.open(world.game);
-  }
-  TempDir dir;
-  CareerGame world;
-  PromotionWorld fixture;
-  MemoryConsole& console = world.console;
-  Game& game = world.game;
-
-  DiscRecord disc() { return ReadOpenFile(game.files.discs)[0]; }
-  BandRecord band() { return ReadOpenFile(game.files.bands)[1]; }
+struct AppearanceCase : PromotionCase {
+  AppearanceCase(const std::function<void(PromotionWorld&)>& change = {})
+      : PromotionCase([&](PromotionWorld& w) {
+          w.contents.outlets = MixedOutlets();
+          if (change) change(w);
+        }) {}
   // Runs the list until the key script ends or the list returns.
   void offers(OutletMode mode) {
     try {

@@ -1,8 +1,11 @@
 #pragma once
 // The player's band with a forthcoming single, for the promotion screens.
+#include <functional>
 #include <string>
 
 #include "support/CareerWorld.h"
+#include "support/RecordFiles.h"
+#include "support/TempDir.h"
 
 namespace gl::test {
 
@@ -62,6 +65,23 @@ struct PromotionWorld {
     game.files.bands.read(game.band);
     if (withDisc) game.files.discs.read(game.disc);
   }
+};
+
+// A promotion world opened in a folder of its own, after `change` has had
+// its say on the records; the records as the files now hold them.
+struct PromotionCase {
+  explicit PromotionCase(const std::function<void(PromotionWorld&)>& change = {}) {
+    if (change) change(fixture);
+    fixture.open(world.game);
+  }
+  TempDir dir;
+  CareerGame world;
+  PromotionWorld fixture;
+  MemoryConsole& console = world.console;
+  Game& game = world.game;
+
+  DiscRecord disc() { return ReadOpenFile(game.files.discs)[0]; }
+  BandRecord band() { return ReadOpenFile(game.files.bands)[1]; }
 };
 
 // Moves the menu arrow to item `item` and chooses it.
