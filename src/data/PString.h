@@ -30,46 +30,53 @@ class PString {
 
   void assign(std::string_view text) { set(text.data(), std::min<std::size_t>(text.size(), N)); }
 
-  const std::string& str() const { return text_; }
-  operator std::string_view() const { return text_; }  // NOLINT
-  std::size_t size() const { return text_.size(); }
-  bool empty() const { return text_.empty(); }
-  void clear() { text_.clear(); }
-
+  // A copy of the text; view() and the conversion look at it in place.
+  std::string str() const { return std::string(text_, length_); }
+  std::string_view view() const { return std::string_view(text_, length_); }
+  operator std::string_view() const { return view(); }  // NOLINT
+  std::size_t size() const { return length_; }
+  bool empty() const { return length_ == 0; }
+  void clear() { set(nullptr, 0); }
 
   void decode(const std::uint8_t* in) { set(reinterpret_cast<const char*>(in + 1), std::min<std::size_t>(in[0], N)); }
   void encode(std::uint8_t* out) const {
-    out[0] = static_cast<std::uint8_t>(text_.size());
-    std::memcpy(out + 1, text_.data(), text_.size());
-    std::memset(out + 1 + text_.size(), 0, N - text_.size());
+    out[0] = length_;
+    std::memcpy(out + 1, text_, N);
+  }
+
+  friend bool operator==(const PString& a, const PString& b) {
+    return a.length_ == b.length_ && std::memcmp(a.text_, b.text_, a.length_) == 0;
   }
 
  private:
-  // Sized first, then filled: the text never overlaps the string's own
-  // buffer, and g++ 12 at -O3 misreads std::string::assign on one-character
-  // strings as an overlapping copy.
+  // The text is held in place, with zeros after it: a record of short
+  // strings copies as plain bytes, and the bytes after the text are the
+  // zeros a file is written with. The text may overlap the old one.
   void set(const char* text, std::size_t length) {
-    text_.resize(length);
-    if (length != 0) std::memmove(text_.data(), text, length);
+    if (length != 0) std::memmove(text_, text, length);
+    std::memset(text_ + length, 0, N - length);
+    length_ = static_cast<std::uint8_t>(length);
   }
 
-  std::string text_;
+  std::uint8_t length_ = 0;
+  char text_[N] = {};
 };
 
 // Exact, case-sensitive comparison of the whole text, against another short
 // string of any capacity or against plain text.
 template <int N, int M>
-bool operator==(const PString<N>& a, const PString<M>& b) { return a.str() == b.str(); }
+  requires(N != M)
+bool operator==(const PString<N>& a, const PString<M>& b) { return a.view() == b.view(); }
 template <int N>
-bool operator==(const PString<N>& a, std::string_view b) { return a.str() == b; }
+bool operator==(const PString<N>& a, std::string_view b) { return a.view() == b; }
 template <int N>
-bool operator==(const PString<N>& a, const char* b) { return a.str() == b; }
+bool operator==(const PString<N>& a, const char* b) { return a.view() == b; }
 template <int N>
-bool operator==(const PString<N>& a, const std::string& b) { return a.str() == b; }
+bool operator==(const PString<N>& a, const std::string& b) { return a.view() == b; }
 
 template <int N>
-std::string operator+(const PString<N>& a, std::string_view b) { return a.str() + std::string(b); }
+std::string operator+(const PString<N>& a, std::string_view b) { return std::string(a.view()).append(b); }
 template <int N>
-std::string operator+(std::string a, const PString<N>& b) { return a + b.str(); }
+std::string operator+(std::string a, const PString<N>& b) { return a.append(b.view()); }
 
 }  // namespace gl

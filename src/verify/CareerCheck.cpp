@@ -78,7 +78,7 @@ std::string Where(std::string_view file, std::size_t index, std::string_view nam
   return std::string(file) + " record " + std::to_string(index + 1) + " (" + std::string(name) + "): ";
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) { return std::string("\"").append(text).append("\""); }
 
 void CheckRange(Report& report, const std::string& where, std::string_view field, long long value, long long low,
                 long long high) {
@@ -103,7 +103,7 @@ void CheckBands(Report& report, const CareerRecords& c, const std::unordered_set
         report.add(where, "offer from ", Quoted(offer.company.str()), " names no company");
     for (int row = 0; row < 2; ++row)
       for (int week = 0; week < 52; ++week) {
-        const std::string_view slot = band.schedule[row][week].str();
+        const std::string_view slot = band.schedule[row][week].view();
         if (std::find(kActivities.begin(), kActivities.end(), slot) == kActivities.end())
           report.add(where, "week ", std::to_string(week + 1), " of row ", std::to_string(row + 1), " holds ",
                      Quoted(slot), ", no activity");

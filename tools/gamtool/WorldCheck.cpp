@@ -32,7 +32,7 @@ bool OneOf(const std::string& value, const List& list) {
   return false;
 }
 
-std::string Quoted(const std::string& cp437) { return "\"" + Cp437ToUtf8(cp437) + "\""; }
+std::string Quoted(const std::string& cp437) { return std::string("\"").append(Cp437ToUtf8(cp437)).append("\""); }
 
 std::string Idx(const char* field, std::size_t i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
 
