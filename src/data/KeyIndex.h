@@ -1,11 +1,16 @@
 #pragma once
-// The disc passes look up a chart entry, a band and a label for every disc,
-// every week. Rather than reading a whole file for each disc, they keep an
-// index of one open file's keys (the indexes live in the Game). It stays valid while the file's change
-// stamp stays the same; writes made through it keep it up to date, and any
-// other change to the file makes the next lookup build it afresh.
+// The weekly passes look up records by name many times a week: a chart
+// entry, a band and a label for every disc, a band's songs and discs. Rather
+// than reading a whole file for each lookup, they keep an index of one open
+// file's keys (the indexes live in the Game). An index follows its file: on
+// each lookup it looks again at just the records written since it last
+// looked, so it never answers differently from a scan of the file; a file
+// opened afresh (a load, a new career) is indexed anew.
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,145 +19,191 @@
 #include "data/BandRecord.h"
 #include "data/ChartEntry.h"
 #include "data/CompanyRecord.h"
+#include "data/DiscRecord.h"
 #include "data/RecordFile.h"
 #include "data/SongRecord.h"
 
 namespace gl {
 
+// The keys of one record: none, one, or several (a song's owners), each
+// made of one or more texts. A key given twice counts once.
+class KeyList {
+ public:
+  static constexpr std::size_t kMaxKeys = 16;
+  // One text of a record, or a length byte and two of them.
+  static constexpr std::size_t kMaxKeyLength = 2 * 256 + 1;
+
+  std::size_t size() const { return count_; }
+  std::string_view operator[](std::size_t k) const { return std::string_view(text_ + start_[k], length_[k]); }
+
+  void add(std::string_view key) { add(key, {}, {}); }
+  void add(std::string_view first, std::string_view second, std::string_view third) {
+    if (count_ == kMaxKeys) return;  // more keys than any record has
+    const std::size_t start = used_;
+    for (std::string_view part : {first, second, third}) {
+      const std::size_t n = std::min(part.size(), sizeof text_ - used_);
+      std::memcpy(text_ + used_, part.data(), n);
+      used_ += n;
+    }
+    const std::string_view key(text_ + start, used_ - start);
+    for (std::size_t k = 0; k < count_; ++k) {
+      if ((*this)[k] == key) {
+        used_ = start;
+        return;
+      }
+    }
+    start_[count_] = start;
+    length_[count_] = used_ - start;
+    ++count_;
+  }
+
+ private:
+  char text_[kMaxKeys * kMaxKeyLength];
+  std::array<std::size_t, kMaxKeys> start_;
+  std::array<std::size_t, kMaxKeys> length_;
+  std::size_t count_ = 0;
+  std::size_t used_ = 0;
+};
+
+// Hashes and compares keys held as strings against keys given as views, so
+// that a lookup makes no string.
+struct KeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
 template <class R>
 class KeyIndex {
  public:
-  using KeyOf = std::string (*)(const R&);
-  explicit KeyIndex(KeyOf keyOf) : keyOf_(keyOf) {}
+  using KeysOf = void (*)(const R& record, KeyList& keys);
+  explicit KeyIndex(KeysOf keysOf) : keysOf_(keysOf) {}
 
-  // Every record (0-based, in file order) whose key is `key`.
-  const std::vector<long>& find(RecordFile<R>& file, const std::string& key) {
-    if (!freshFor(file)) rebuild(file);
+  // Every record (0-based, in file order) with the key `key`.
+  const std::vector<long>& find(RecordFile<R>& file, std::string_view key) {
+    follow(file);
     auto it = map_.find(key);
     return it == map_.end() ? none_ : it->second;
   }
 
   // The first record with this key, or -1.
-  long first(RecordFile<R>& file, const std::string& key) {
+  long first(RecordFile<R>& file, std::string_view key) {
     const std::vector<long>& records = find(file, key);
     return records.empty() ? -1 : records.front();
   }
 
   // Write `value` as record `record` (an existing one, or the one just past
-  // the end) and keep the index in step.
+  // the end), leaving the file after it.
   void write(RecordFile<R>& file, long record, const R& value) {
-    const bool fresh = freshFor(file);
     file.seek(record);
     file.write(value);
-    if (!fresh) return;
-    std::string key = keyOf_(value);
-    const auto slot = static_cast<std::size_t>(record);
-    if (slot < keys_.size()) {
-      if (keys_[slot] != key) {
-        forget(keys_[slot], record);
-        add(key, record);
-        keys_[slot] = std::move(key);
-      }
-    } else {
-      add(key, record);
-      keys_.push_back(std::move(key));
-    }
-    stamp_ = file.changeStamp();
   }
 
  private:
-  bool freshFor(const RecordFile<R>& file) const {
-    return file_ == &file && stamp_ != 0 && stamp_ == file.changeStamp();
+  void follow(RecordFile<R>& file) {
+    if (file_ != &file || openStamp_ != file.openStamp()) {
+      rebuild(file);
+      return;
+    }
+    if (followed_ == file.changeStamp()) return;
+    file.forEachWrittenSince(followed_, [&](long record) { rekey(record, file.at(record)); });
+    followed_ = file.changeStamp();
   }
 
   void rebuild(RecordFile<R>& file) {
     map_.clear();
     keys_.clear();
-    for (long record = 0; record < file.size(); ++record) {
-      keys_.push_back(keyOf_(file.at(record)));
-      map_[keys_.back()].push_back(record);
-    }
+    for (long record = 0; record < file.size(); ++record) rekey(record, file.at(record));
     // A rebuild has always left the file at its end, as a read of every
     // record would; callers see no difference.
     file.seek(file.size());
     file_ = &file;
-    stamp_ = file.changeStamp();
+    openStamp_ = file.openStamp();
+    followed_ = file.changeStamp();
   }
 
-  void add(const std::string& key, long record) {
-    std::vector<long>& records = map_[key];
+  // Bring the keys of one record up to date.
+  void rekey(long record, const R& value) {
+    KeyList now;
+    keysOf_(value, now);
+    const auto slot = static_cast<std::size_t>(record);
+    if (slot >= keys_.size()) keys_.resize(slot + 1);
+    std::vector<std::string>& held = keys_[slot];
+    if (Same(held, now)) return;
+    for (const std::string& key : held) forget(key, record);
+    held.clear();
+    for (std::size_t k = 0; k < now.size(); ++k) {
+      add(now[k], record);
+      held.emplace_back(now[k]);
+    }
+  }
+
+  static bool Same(const std::vector<std::string>& held, const KeyList& now) {
+    if (held.size() != now.size()) return false;
+    for (std::size_t k = 0; k < held.size(); ++k) {
+      if (held[k] != now[k]) return false;
+    }
+    return true;
+  }
+
+  void add(std::string_view key, long record) {
+    auto it = map_.find(key);
+    if (it == map_.end()) it = map_.emplace(std::string(key), std::vector<long>{}).first;
+    std::vector<long>& records = it->second;
     records.insert(std::lower_bound(records.begin(), records.end(), record), record);
   }
 
-  void forget(const std::string& key, long record) {
+  void forget(std::string_view key, long record) {
     auto it = map_.find(key);
     if (it == map_.end()) return;
     std::erase(it->second, record);
     if (it->second.empty()) map_.erase(it);
   }
 
-  KeyOf keyOf_;
+  KeysOf keysOf_;
   const RecordFile<R>* file_ = nullptr;
-  std::uint64_t stamp_ = 0;
-  std::vector<std::string> keys_;  // by record
-  std::unordered_map<std::string, std::vector<long>> map_;
+  std::uint64_t openStamp_ = 0;
+  std::uint64_t followed_ = 0;                 // the file's change stamp when last looked at
+  std::vector<std::vector<std::string>> keys_;  // by record
+  std::unordered_map<std::string, std::vector<long>, KeyHash, std::equal_to<>> map_;
   std::vector<long> none_;
 };
 
-// The keys the game finds records by.
-inline std::string BandNameKey(const BandRecord& band) { return band.name.str(); }
-inline std::string CompanyNameKey(const CompanyRecord& company) { return company.name.str(); }
 // Title and band together name a disc; the title's length keeps the pair
 // from running together.
-inline std::string ChartDiscKey(std::string_view title, std::string_view band) {
-  std::string key(1, static_cast<char>(title.size()));
-  key.append(title);
-  key.append(band);
-  return key;
+inline void AddDiscKey(KeyList& keys, std::string_view title, std::string_view band) {
+  const char length = static_cast<char>(title.size());
+  keys.add(std::string_view(&length, 1), title, band);
 }
-inline std::string ChartDiscKey(const ChartEntry& entry) { return ChartDiscKey(entry.title.str(), entry.band.str()); }
+inline std::string_view DiscKey(std::string_view title, std::string_view band, KeyList& scratch) {
+  AddDiscKey(scratch, title, band);
+  return scratch[scratch.size() - 1];
+}
+
+// The keys the game finds records by.
+inline void BandNameKey(const BandRecord& band, KeyList& keys) { keys.add(band.name.view()); }
+inline void CompanyNameKey(const CompanyRecord& company, KeyList& keys) { keys.add(company.name.view()); }
+inline void ChartDiscKey(const ChartEntry& entry, KeyList& keys) { AddDiscKey(keys, entry.title.view(), entry.band.view()); }
+inline void DiscBandKey(const DiscRecord& disc, KeyList& keys) { keys.add(disc.band.view()); }
+// A song is found under each band named in its owner slots, and under each
+// band named by one of its uses.
+inline void SongOwnerKeys(const SongRecord& song, KeyList& keys) {
+  for (const auto& owner : song.owners) {
+    if (!owner.empty()) keys.add(owner.view());
+  }
+}
+inline void SongUserKeys(const SongRecord& song, KeyList& keys) {
+  for (const auto& band : song.usageBand) keys.add(band.view());
+}
 
 // The indexes of one game's files.
-// The songs of each owner, in file order. A song's owners are written with
-// the song and never change, and songs are only ever added at the end, so
-// the index takes in just the songs added since it last looked; a file
-// opened afresh (a load, a new career) is indexed anew.
-class SongOwnerIndex {
- public:
-  const std::vector<long>& find(RecordFile<SongRecord>& file, const std::string& owner) {
-    if (file_ != &file || openStamp_ != file.openStamp() || indexed_ > file.size()) {
-      map_.clear();
-      indexed_ = 0;
-      file_ = &file;
-      openStamp_ = file.openStamp();
-    }
-    for (; indexed_ < file.size(); ++indexed_) {
-      const SongRecord& song = file.at(indexed_);
-      for (std::size_t k = 0; k < song.owners.size(); ++k) {
-        if (song.owners[k].empty()) continue;
-        const std::string name = song.owners[k].str();
-        std::vector<long>& records = map_[name];
-        if (records.empty() || records.back() != indexed_) records.push_back(indexed_);
-      }
-    }
-    auto it = map_.find(owner);
-    return it == map_.end() ? none_ : it->second;
-  }
-
- private:
-  const RecordFile<SongRecord>* file_ = nullptr;
-  std::uint64_t openStamp_ = 0;
-  long indexed_ = 0;
-  std::unordered_map<std::string, std::vector<long>> map_;
-  std::vector<long> none_;
-};
-
 struct LookupIndexes {
   KeyIndex<BandRecord> bandsByName{&BandNameKey};
   KeyIndex<CompanyRecord> companiesByName{&CompanyNameKey};
-  KeyIndex<ChartEntry> singlesByDisc{static_cast<std::string (*)(const ChartEntry&)>(&ChartDiscKey)};
-  KeyIndex<ChartEntry> albumsByDisc{static_cast<std::string (*)(const ChartEntry&)>(&ChartDiscKey)};
-  SongOwnerIndex songsByOwner;
+  KeyIndex<ChartEntry> singlesByDisc{&ChartDiscKey};
+  KeyIndex<ChartEntry> albumsByDisc{&ChartDiscKey};
+  KeyIndex<DiscRecord> discsByBand{&DiscBandKey};
+  KeyIndex<SongRecord> songsByOwner{&SongOwnerKeys};
+  KeyIndex<SongRecord> songsByUser{&SongUserKeys};
 };
 
 }  // namespace gl

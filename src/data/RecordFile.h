@@ -139,6 +139,7 @@ class RecordFile {
       // The bytes of a new record are made when the file is next stored.
       bytes_.resize(bytes_.size() + kRecordSize);
       state_.push_back(Held::Changed);
+      writtenAt_.push_back(0);
     }
     if (records_.size() <= i) records_.resize(i + 1);
     records_[i] = record;
@@ -146,6 +147,7 @@ class RecordFile {
     ++position_;
     dirty_ = true;
     stamp_ = detail::NextChangeStamp();
+    writtenAt_[i] = stamp_;
   }
 
   // Step back one record and write: the update-in-place of a record just read.
@@ -176,6 +178,17 @@ class RecordFile {
   // same, the records held are the ones of the same opening.
   std::uint64_t openStamp() const { return openStamp_; }
 
+  // Calls visit(record) for every record written since the change stamp
+  // `since` of this opening, in file order: what an index of the file's
+  // keys must look at again to follow it.
+  template <class Visit>
+  void forEachWrittenSince(std::uint64_t since, Visit&& visit) const {
+    requireOpen();
+    for (std::size_t i = 0; i < writtenAt_.size(); ++i) {
+      if (writtenAt_[i] > since) visit(static_cast<long>(i));
+    }
+  }
+
   long size() const {
     requireOpen();
     return static_cast<long>(state_.size());
@@ -205,11 +218,13 @@ class RecordFile {
       std::vector<std::uint8_t> bytes = std::move(bytes_);
       bytes_ = {};
       state_.clear();
+      writtenAt_.clear();
       detail::StoreWholeFile(path_, name_, bytes);
       return;
     }
     bytes_ = {};
     state_.clear();
+    writtenAt_.clear();
   }
 
  private:
@@ -224,6 +239,7 @@ class RecordFile {
 
   void startHeld(std::size_t count) {
     state_.assign(count, Held::BytesOnly);
+    writtenAt_.assign(count, 0);
     // Room for every record, made only as far as records are used (a file
     // opened to read one record makes one). Slots left from an earlier
     // opening are reused, never trusted, until the state says decoded.
@@ -250,6 +266,7 @@ class RecordFile {
   std::vector<std::uint8_t> bytes_;
   std::vector<R> records_;
   std::vector<Held> state_;
+  std::vector<std::uint64_t> writtenAt_;  // change stamp of each record's last write, 0 for none
   long position_ = 0;
   bool open_ = false;
   bool dirty_ = false;

@@ -35,7 +35,8 @@ RecordFile<ChartEntry>& ChartFile(Game& game, bool single) {
 ChartEntry& ChartBuffer(Game& game, bool single) { return single ? game.singlesEntry : game.albumsEntry; }
 
 long FindChartEntry(Game& game, bool single, std::string_view title, std::string_view band) {
-  return ChartIndex(game, single).first(ChartFile(game, single), ChartDiscKey(title, band));
+  KeyList scratch;
+  return ChartIndex(game, single).first(ChartFile(game, single), DiscKey(title, band, scratch));
 }
 
 void WriteChartEntryAt(Game& game, bool single, long record, const ChartEntry& entry) {

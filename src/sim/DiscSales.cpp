@@ -28,7 +28,7 @@ Wide Draw(Game& game, Wide range) { return range <= 0 ? 0 : game.Random(range); 
 
 // The disc's band, first of its name, into the band buffer. A band that is
 // gone leaves the buffer alone: nothing of another band may be used.
-bool FindBand(Game& game, const std::string& name, long& record) {
+bool FindBand(Game& game, std::string_view name, long& record) {
   record = game.indexes.bandsByName.first(game.files.bands, name);
   if (record < 0) return false;
   game.files.bands.seek(record);
@@ -143,8 +143,11 @@ void PayLabel(Game& game, const DiscRecord& disc, bool single, bool bandFound) {
   const Wide income = LabelIncome(units, bandFound ? game.band.royalties : 0);
 
   auto& companies = game.files.company;
-  const std::vector<long> labels = game.indexes.companiesByName.find(companies, disc.label.str());
-  for (long record : labels) {
+  // Paying a label keeps its name, so the list of labels of that name
+  // stays as it is while they are paid.
+  const std::vector<long>& labels = game.indexes.companiesByName.find(companies, disc.label.view());
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    const long record = labels[k];
     companies.seek(record);
     companies.read(game.company);
     game.company.cash = SaturateInt32(Wide{game.company.cash} + income);
@@ -157,7 +160,7 @@ void PayLabel(Game& game, const DiscRecord& disc, bool single, bool bandFound) {
 // disc out this very week (or any disc while a new game is prepared).
 void WriteChartEntry(Game& game, const DiscRecord& disc, bool single, WeekMode mode) {
   if (single && disc.ukSales <= 0) return;
-  const long existing = FindChartEntry(game, single, disc.title.str(), disc.band.str());
+  const long existing = FindChartEntry(game, single, disc.title.view(), disc.band.view());
   const bool releasedThisWeek = game.weeksUntil(disc.releaseWeek, disc.releaseYear) >= 0;
   if (existing < 0 && !releasedThisWeek && mode != WeekMode::Preparing) return;
 
@@ -216,7 +219,7 @@ void UpdateChartStanding(Game& game) {
   const long discRecord = discs.position() - 1;
   DiscRecord& disc = game.disc;
   const bool single = ChartsAsSingle(disc);
-  const long found = FindChartEntry(game, single, disc.title.str(), disc.band.str());
+  const long found = FindChartEntry(game, single, disc.title.view(), disc.band.view());
   if (found < 0) return;
   // The chart-top test is on the true place; only the stored copy is held
   // to what one byte can keep.
@@ -234,7 +237,7 @@ void SellDisc(Game& game, WeekMode mode) {
   const bool single = ChartsAsSingle(disc);
 
   long bandRecord = -1;
-  const bool bandFound = FindBand(game, disc.band.str(), bandRecord);
+  const bool bandFound = FindBand(game, disc.band.view(), bandRecord);
 
   if (disc.lastWeekUkSales == 0) {
     SellDebutWeek(game, disc, single, bandFound, mode);

@@ -55,7 +55,7 @@ struct BandSongs {
 BandSongs ReadBandSongs(Game& game, const PString<32>& band) {
   auto& file = game.files.songs;
   BandSongs found;
-  for (long i : game.indexes.songsByOwner.find(file, band.str())) {
+  for (long i : game.indexes.songsByOwner.find(file, band.view())) {
     found.songs.push_back(file.at(i));
     found.records.push_back(i);
   }
@@ -76,9 +76,9 @@ SingleHistory HistoryOf(Game& game, const PString<32>& title, const PString<32>&
   auto& discs = game.files.discs;
   // Looked at in place: nothing later in the release reads the disc buffer
   // before it is given the new single.
-  for (long i = 0; i < discs.size(); ++i) {
+  for (long i : game.indexes.discsByBand.find(discs, band.view())) {
     const DiscRecord& disc = discs.at(i);
-    if (!(disc.leadTrack == title) || !(disc.band == band)) continue;
+    if (!(disc.leadTrack == title)) continue;
     ++history.count;
     if (!dated || disc.releaseYear > history.year) {
       dated = true;

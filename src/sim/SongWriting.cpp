@@ -64,7 +64,7 @@ std::string DrawUnusedTitle(Game& game, const std::string& table, const TitleSet
 TitleSet BandSongTitles(Game& game) {
   TitleSet titles;
   auto& songs = game.files.songs;
-  for (long i : game.indexes.songsByOwner.find(songs, game.band.name.str())) titles.insert(songs.at(i).title.str());
+  for (long i : game.indexes.songsByOwner.find(songs, game.band.name.view())) titles.insert(songs.at(i).title.str());
   songs.seek(songs.size());
   return titles;
 }
@@ -76,9 +76,8 @@ TitleSet BandSongTitles(Game& game) {
 long FindAlbumInPreparation(Game& game, DiscRecord& disc) {
   auto& discs = game.files.discs;
   long found = -1;
-  for (long record = 0; record < discs.size(); ++record) {
-    const DiscRecord& candidate = discs.at(record);
-    if (candidate.band == game.band.name && candidate.releaseWeek == -1) found = record;
+  for (long record : game.indexes.discsByBand.find(discs, game.band.name.view())) {
+    if (discs.at(record).releaseWeek == -1) found = record;
   }
   discs.seek(discs.size());
   if (found >= 0) {
@@ -185,10 +184,7 @@ void WriteSongs(Game& game) {
 void CreateAlbumDisc(Game& game, std::string& albumTitle) {
   TitleSet used;
   auto& discs = game.files.discs;
-  for (long record = 0; record < discs.size(); ++record) {
-    const DiscRecord& disc = discs.at(record);
-    if (disc.band == game.band.name) used.insert(disc.title.str());
-  }
+  for (long record : game.indexes.discsByBand.find(discs, game.band.name.view())) used.insert(discs.at(record).title.str());
   discs.seek(discs.size());
   albumTitle = DrawUnusedTitle(game, "newalbum.gam", used, "New Album");
 
@@ -215,7 +211,8 @@ void FinishAlbum(Game& game) {
 
   long long sum = 0;
   auto& songs = game.files.songs;
-  for (long record = 0; record < songs.size(); ++record) {
+  // Only songs with a use by the band can be its tracks.
+  for (long record : game.indexes.songsByUser.find(songs, game.band.name.view())) {
     const SongRecord& song = songs.at(record);
     for (int slot = 0; slot < 10; ++slot) {
       if (song.usageDisc[slot] == album.title && song.usageKind[slot] == kAlbumTrack &&

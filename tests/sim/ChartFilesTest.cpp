@@ -206,7 +206,7 @@ TEST_F(ChartFilesTest, TrimPutsCareerChangesOnDiskAndLeavesOpenChartsOpen) {
   EXPECT_EQ(game.files.singles.size(), 50);
 }
 
-std::string TitleKey(const ChartEntry& entry) { return entry.title.str(); }
+void TitleKey(const ChartEntry& entry, KeyList& keys) { keys.add(entry.title.view()); }
 
 TEST_F(ChartFilesTest, KeyIndexFollowsEveryChangeToItsFile) {
   WriteRecordFile("singles.wrk", std::vector<ChartEntry>{Entry("A", 3), Entry("B", 2), Entry("C", 1)});
