@@ -16,4 +16,10 @@ void CloseGameFiles(Game& game) {
   });
 }
 
+void RewindGameFiles(Game& game) {
+  game.files.forEach([](auto& file, unsigned uses) {
+    if (uses & kFileKeptOpen) file.seek(0);
+  });
+}
+
 }  // namespace gl

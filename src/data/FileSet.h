@@ -29,5 +29,8 @@ void CopyRecordFile(const std::string& from, const std::string& to) {
 
 void OpenGameFiles(Game& game);
 void CloseGameFiles(Game& game);
+// Every file kept open back at its first record, as closing and opening
+// them again would leave them, without the round trip through the disk.
+void RewindGameFiles(Game& game);
 
 }  // namespace gl

@@ -104,7 +104,7 @@ struct Game {
   int Random(std::int64_t n) { return rng.Random(n); }
   // Weeks from the current date to week w of year y.
   int weeksUntil(int w, int y) const { return (y - year) * 52 + w - week; }
-  bool isPlayerLabel(std::string_view label) const { return label == player.companyName.str(); }
+  bool isPlayerLabel(std::string_view label) const { return label == player.companyName.view(); }
 };
 
 }  // namespace gl

@@ -20,6 +20,7 @@
 #include "data/ChartEntry.h"
 #include "data/CompanyRecord.h"
 #include "data/DiscRecord.h"
+#include "data/GigRecord.h"
 #include "data/RecordFile.h"
 #include "data/SongRecord.h"
 
@@ -184,6 +185,7 @@ inline void BandNameKey(const BandRecord& band, KeyList& keys) { keys.add(band.n
 inline void CompanyNameKey(const CompanyRecord& company, KeyList& keys) { keys.add(company.name.view()); }
 inline void ChartDiscKey(const ChartEntry& entry, KeyList& keys) { AddDiscKey(keys, entry.title.view(), entry.band.view()); }
 inline void DiscBandKey(const DiscRecord& disc, KeyList& keys) { keys.add(disc.band.view()); }
+inline void GigBandKey(const GigRecord& gig, KeyList& keys) { keys.add(gig.band.view()); }
 // A song is found under each band named in its owner slots, and under each
 // band named by one of its uses.
 inline void SongOwnerKeys(const SongRecord& song, KeyList& keys) {
@@ -202,6 +204,7 @@ struct LookupIndexes {
   KeyIndex<ChartEntry> singlesByDisc{&ChartDiscKey};
   KeyIndex<ChartEntry> albumsByDisc{&ChartDiscKey};
   KeyIndex<DiscRecord> discsByBand{&DiscBandKey};
+  KeyIndex<GigRecord> gigsByBand{&GigBandKey};
   KeyIndex<SongRecord> songsByOwner{&SongOwnerKeys};
   KeyIndex<SongRecord> songsByUser{&SongUserKeys};
 };

@@ -17,6 +17,7 @@
 // before opening the other.
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -137,7 +138,6 @@ class RecordFile {
     const auto i = static_cast<std::size_t>(position_);
     if (position_ == size()) {
       // The bytes of a new record are made when the file is next stored.
-      bytes_.resize(bytes_.size() + kRecordSize);
       state_.push_back(Held::Changed);
       writtenAt_.push_back(0);
     }
@@ -240,16 +240,17 @@ class RecordFile {
   void startHeld(std::size_t count) {
     state_.assign(count, Held::BytesOnly);
     writtenAt_.assign(count, 0);
-    // Room for every record, made only as far as records are used (a file
-    // opened to read one record makes one). Slots left from an earlier
+    // Room for the records is made only as far as records are used (a
+    // file opened to read one record makes one). Slots left from an earlier
     // opening are reused, never trusted, until the state says decoded.
-    records_.reserve(count);
   }
 
   // Bytes for every changed record. Encoding what decoding gave back yields
   // the same bytes, so an unchanged record keeps its bytes exactly as read
   // (whatever lay after the text of its short strings).
   void encodeChanged() {
+    // Records added since the file was read have no bytes yet.
+    bytes_.resize(state_.size() * kRecordSize);
     for (std::size_t i = 0; i < state_.size(); ++i) {
       if (state_[i] != Held::Changed) continue;
       records_[i].encode(bytes_.data() + i * kRecordSize);
@@ -264,7 +265,22 @@ class RecordFile {
   std::string name_;
   std::string path_;
   std::vector<std::uint8_t> bytes_;
-  std::vector<R> records_;
+  // The decoded records, held in blocks so that a file that grows never
+  // moves the records it holds (a long career's songs run to tens of
+  // megabytes). Only ever grows.
+  class HeldRecords {
+   public:
+    std::size_t size() const { return blocks_.size() * kBlock; }
+    void resize(std::size_t count) {
+      while (size() < count) blocks_.push_back(std::make_unique<R[]>(kBlock));
+    }
+    R& operator[](std::size_t i) { return blocks_[i / kBlock][i % kBlock]; }
+
+   private:
+    static constexpr std::size_t kBlock = 256;
+    std::vector<std::unique_ptr<R[]>> blocks_;
+  };
+  HeldRecords records_;
   std::vector<Held> state_;
   std::vector<std::uint64_t> writtenAt_;  // change stamp of each record's last write, 0 for none
   long position_ = 0;

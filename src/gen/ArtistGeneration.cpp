@@ -146,7 +146,7 @@ class MemberNamer {
       DrawRecord(game_, surnames_, surname);
       const PString<20> candidate = surname.surname.str();
       const bool repeated = std::any_of(earlier.begin(), earlier.end(), [&](const GivenName& given) {
-        return given.forename == artist.forename.str() && given.surname == candidate.str();
+        return given.forename == artist.forename.view() && given.surname == candidate.view();
       });
       if ((surname.nationality == artist.nationality && !repeated) || draws >= kNationalityDraws) break;
     }

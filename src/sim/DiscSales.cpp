@@ -278,10 +278,9 @@ void SortChart(Game& game, int entryCount, ChartKind kind) {
 }
 
 void TrimCharts(Game& game) {
-  CloseGameFiles(game);
   TrimChart(game, game.files.singles, game.singlesEntry, kSinglesKeptAtNewYear);
   TrimChart(game, game.files.albums, game.albumsEntry, kAlbumsKeptAtNewYear);
-  OpenGameFiles(game);
+  RewindGameFiles(game);
 }
 
 }  // namespace gl

@@ -29,8 +29,8 @@ enum class ChartKind { Albums, Singles };
 void SortChart(Game& game, int entryCount, ChartKind chart);
 
 // The turn of the year: the singles chart keeps its first 50 entries, the
-// albums chart its first 25. The career files are closed for it and opened
-// again afterwards.
+// albums chart its first 25. The career files are left at their first
+// records afterwards, as a reopening would leave them.
 void TrimCharts(Game& game);
 
 // The label's income from a week's units (UK and global sales together, an

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "actions/Schedule.h"
 #include "actions/TourGigs.h"
@@ -193,12 +194,19 @@ std::int32_t DrawnCrowd(int ukReputation, int globalReputation, bool ukVenue) {
 
 void PlayGigs(Game& game) {
   auto& gigs = game.files.gigs;
-  for (long record = 0; record < gigs.size(); ++record) {
+  // Only the band's own gigs can be this week's; the list is taken before
+  // any of them is written.
+  const std::vector<long> ownGigs = game.indexes.gigsByBand.find(gigs, game.band.name.view());
+  for (long record : ownGigs) {
     gigs.seek(record);
     gigs.read(game.gig);
-    if (game.gig.band == game.band.name && game.gig.week == game.week && game.gig.year == game.year) {
-      PlayGig(game, record);
-    }
+    if (game.gig.week == game.week && game.gig.year == game.year) PlayGig(game, record);
+  }
+  // The gig buffer and the file are left as a read of every gig leaves
+  // them: at the last gig, one past it.
+  if (gigs.size() > 0) {
+    gigs.seek(gigs.size() - 1);
+    gigs.read(game.gig);
   }
 }
 

@@ -40,7 +40,7 @@ int PublicRelations(const CompanyRecord& label) { return label.departments[kPubl
 
 // "M" fits men, "F" women, "X" anybody.
 bool FitsGender(const EventRecord& event, const ArtistRecord& artist) {
-  return event.genderFilter == "X" || event.genderFilter == artist.gender.str().substr(0, 1);
+  return event.genderFilter == "X" || event.genderFilter == artist.gender.view().substr(0, 1);
 }
 
 // Whether the event befalls the artist in game.artist. The band and label
