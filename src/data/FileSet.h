@@ -3,6 +3,7 @@
 // files that stay open for the whole career (those of CareerFiles::forEach
 // marked kFileKeptOpen).
 #include <string>
+#include <vector>
 
 #include "data/Game.h"
 #include "data/RecordFile.h"
@@ -25,6 +26,16 @@ void CopyRecordFile(const std::string& from, const std::string& to) {
   }
   source.close();
   target.close();
+}
+
+// Copy a whole record file byte for byte: the copy of a file the game wrote
+// itself, whose records are all as encoding leaves them, is the same as
+// CopyRecordFile's. A missing `from` throws IoError 2, one that is not a
+// whole number of records IoError 100, both before `to` is touched.
+template <class R>
+void CopyWholeRecordFile(const std::string& from, const std::string& to) {
+  const std::vector<std::uint8_t> bytes = detail::LoadWholeFile(detail::ResolvePath(from), from, R::kSize);
+  detail::WriteWholeFile(detail::ResolvePath(to), to, bytes);
 }
 
 void OpenGameFiles(Game& game);

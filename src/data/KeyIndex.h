@@ -95,8 +95,14 @@ class KeyIndex {
   // Write `value` as record `record` (an existing one, or the one just past
   // the end), leaving the file after it.
   void write(RecordFile<R>& file, long record, const R& value) {
+    const bool following = file_ == &file && openStamp_ == file.openStamp() && followed_ == file.changeStamp();
     file.seek(record);
     file.write(value);
+    // An index that had followed every earlier write has only this one to
+    // take in.
+    if (!following) return;
+    rekey(record, value);
+    followed_ = file.changeStamp();
   }
 
  private:

@@ -44,24 +44,32 @@ std::vector<std::uint8_t> LoadWholeFile(const std::string& path, const std::stri
 
 // The new content goes to a scratch file that then replaces the old one, so
 // a write that fails half-way (a full disk) leaves the previous file intact.
-void StoreWholeFile(const std::string& path, const std::string& name, const std::vector<std::uint8_t>& bytes) {
-  const std::string scratch = path + std::string(kStoreScratchSuffix);
-  std::FILE* raw = std::fopen(scratch.c_str(), "wb");
-  if (!raw) throw IoError(kDiskWriteError, name);
+namespace {
+bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::FILE* raw = std::fopen(path.c_str(), "wb");
+  if (!raw) return false;
   bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), raw) == bytes.size();
   ok = (std::fflush(raw) == 0) && ok;
   ok = (std::fclose(raw) == 0) && ok;
-  if (ok) ok = std::rename(scratch.c_str(), path.c_str()) == 0;
-  if (!ok) {
+  return ok;
+}
+}  // namespace
+
+void StoreWholeFile(const std::string& path, const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  const std::string scratch = path + std::string(kStoreScratchSuffix);
+  if (!WriteBytes(scratch, bytes) || std::rename(scratch.c_str(), path.c_str()) != 0) {
     std::remove(scratch.c_str());
     throw IoError(kDiskWriteError, name);
   }
 }
 
-void CreateEmptyFile(const std::string& path, const std::string& name) {
-  std::FILE* raw = std::fopen(path.c_str(), "wb");
-  if (!raw) throw IoError(kDiskWriteError, name);
-  if (std::fclose(raw) != 0) throw IoError(kDiskWriteError, name);
+void WriteWholeFile(const std::string& path, const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  if (!WriteBytes(path, bytes)) throw IoError(kDiskWriteError, name);
 }
+
+// Like every write of a record file, a new empty file takes the name: the
+// old file is never emptied in place (a loaded career's working files may
+// share their content with the saved game).
+void CreateEmptyFile(const std::string& path, const std::string& name) { StoreWholeFile(path, name, {}); }
 
 }  // namespace gl::detail

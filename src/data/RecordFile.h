@@ -38,6 +38,9 @@ std::string ResolvePath(const std::string& name);
 std::vector<std::uint8_t> LoadWholeFile(const std::string& path, const std::string& name, std::size_t recordSize);
 void StoreWholeFile(const std::string& path, const std::string& name, const std::vector<std::uint8_t>& bytes);
 void CreateEmptyFile(const std::string& path, const std::string& name);
+// Writes the file in place, with no scratch file (for a file that is itself
+// a scratch file).
+void WriteWholeFile(const std::string& path, const std::string& name, const std::vector<std::uint8_t>& bytes);
 // A number never handed out before, for RecordFile::changeStamp.
 inline std::uint64_t NextChangeStamp() {
   static std::uint64_t last = 0;
@@ -206,6 +209,14 @@ class RecordFile {
       detail::StoreWholeFile(path_, name_, bytes_);
       dirty_ = false;
     }
+  }
+
+  // Write what the file holds, as close() would put it on disk, to the
+  // file `name` instead, leaving this one open and as it was.
+  void writeCopy(const std::string& name) {
+    requireOpen();
+    encodeChanged();
+    detail::WriteWholeFile(detail::ResolvePath(name), name, bytes_);
   }
 
   void close() {

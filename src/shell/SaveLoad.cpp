@@ -30,9 +30,38 @@ namespace fs = std::filesystem;
 struct SavedFile {
   std::string base;
   std::size_t recordSize;
-  void (*copy)(const std::string& from, const std::string& to);
+  void (*refill)(const std::string& from, const std::string& to);
   bool mustHoldRecords;
 };
+
+void SyncFile(const std::string& name);
+
+// The working file `to` is given the saved file's records under a scratch
+// name, in the form the game writes them. A save the game wrote is already
+// in that form: the working file is then made a second name of the same
+// file where the file system allows, which writes nothing. That is safe
+// because the game never writes a file in place: whatever it writes goes
+// to a new file that then takes the name, so the save is never changed
+// through the working file. Otherwise the records are written anew and
+// forced onto the disk.
+template <class R>
+void RefillWorkingFile(const std::string& from, const std::string& to) {
+  const std::vector<std::uint8_t> saved = detail::LoadWholeFile(detail::ResolvePath(from), from, R::kSize);
+  std::vector<std::uint8_t> written(saved.size());
+  R record;
+  for (std::size_t at = 0; at < saved.size(); at += R::kSize) {
+    record.decode(saved.data() + at);
+    record.encode(written.data() + at);
+  }
+  std::error_code ec;
+  fs::remove(to, ec);
+  if (written == saved) {
+    fs::create_hard_link(from, to, ec);
+    if (!ec) return;
+  }
+  detail::WriteWholeFile(detail::ResolvePath(to), to, written);
+  SyncFile(to);
+}
 
 // The files of the career set that a save keeps, in the order they are copied.
 const std::vector<SavedFile>& SavedFiles() {
@@ -42,7 +71,7 @@ const std::vector<SavedFile>& SavedFiles() {
     set.forEach([&](auto& file, unsigned uses) {
       using R = typename std::decay_t<decltype(file)>::Record;
       if ((uses & kFileSaved) == 0) return;
-      list.push_back({fs::path(file.name()).stem().string(), R::kSize, &CopyRecordFile<R>,
+      list.push_back({fs::path(file.name()).stem().string(), R::kSize, &RefillWorkingFile<R>,
                       (uses & kFileMustHoldRecords) != 0});
     });
     return list;
@@ -238,17 +267,26 @@ SavedGameState CheckSavedGame() {
   return HeaderFitsTheSave(ReadHeader()) ? SavedGameState::Ready : SavedGameState::Damaged;
 }
 
-SaveOutcome WriteSavedGame(const Game& game, const SaveStepHook& step) {
+SaveOutcome WriteSavedGame(Game& game, const SaveStepHook& step) {
   FinishInterruptedSave();
 
   // Everything is written under scratch names and forced onto the disk
   // first; the previous save is untouched until the whole new one exists.
-  for (const SavedFile& f : SavedFiles()) {
-    const std::string scratch = Scratch(SavName(f));
-    f.copy(WrkName(f), scratch);
+  // A file the career holds open is written as it stands in memory, one
+  // that is closed is copied from the disk.
+  game.files.forEach([&](auto& file, unsigned uses) {
+    using R = typename std::decay_t<decltype(file)>::Record;
+    if ((uses & kFileSaved) == 0) return;
+    const std::string base = fs::path(file.name()).stem().string();
+    const std::string scratch = Scratch(base + ".sav");
+    if (file.isOpen()) {
+      file.writeCopy(scratch);
+    } else {
+      CopyWholeRecordFile<R>(file.name(), scratch);
+    }
     SyncFile(scratch);
     Step(step, scratch);
-  }
+  });
   {
     const std::string scratch = Scratch(kHeaderFile);
     RecordFile<SaveHeader> file(scratch);
@@ -303,8 +341,7 @@ SavedGameState RestoreSavedGame(Game& game, const SaveStepHook& step) {
   // put in place, so a failed copy replaces none of them.
   for (const SavedFile& f : SavedFiles()) {
     const std::string scratch = Scratch(WrkName(f));
-    f.copy(SavName(f), scratch);
-    SyncFile(scratch);
+    f.refill(SavName(f), scratch);
     Step(step, scratch);
   }
   SyncDirectory();
@@ -335,14 +372,15 @@ void TidyFolderAtStart() {
   }
 }
 
-void SaveGame(Game& game) {
-  CloseGameFiles(game);
-  // The chart files are normally closed between weeks; should one be open,
-  // what it holds must reach the disk before it is copied.
-  if (game.files.singles.isOpen()) game.files.singles.flush();
-  if (game.files.albums.isOpen()) game.files.albums.flush();
+SaveOutcome SaveCareer(Game& game) {
   const SaveOutcome outcome = WriteSavedGame(game);
-  OpenGameFiles(game);
+  // As closing and opening the files again would leave them.
+  RewindGameFiles(game);
+  return outcome;
+}
+
+void SaveGame(Game& game) {
+  const SaveOutcome outcome = SaveCareer(game);
 
   ShowStatusLine(game);
   Console& console = game.console;

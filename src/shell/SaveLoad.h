@@ -42,10 +42,15 @@ struct SaveOutcome {
   std::string unfinished;
 };
 
-// Writes the save from the working files, the date and the player record.
-// The career files must be closed. A failure before the new save is whole
+// Writes the save from the open career files (as WriteSavedGame), leaving
+// them open at their first records.
+SaveOutcome SaveCareer(Game& game);
+
+// Writes the save from the career files, the date and the player record:
+// each file as the game holds it open, or as it is on disk when closed. A
+// failure before the new save is whole
 // throws IoError and leaves the previous save as it was.
-SaveOutcome WriteSavedGame(const Game& game, const SaveStepHook& step = {});
+SaveOutcome WriteSavedGame(Game& game, const SaveStepHook& step = {});
 
 // At program start, before anything else uses the folder: finishes a save
 // that was interrupted after it became whole, and removes the scratch files

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "data/Game.h"
+#include "data/KeyIndex.h"
 #include "data/RecordFile.h"
 #include "data/SaveHeader.h"
 #include "gen/StaffGeneration.h"
@@ -74,13 +75,30 @@ class Report {
   std::vector<std::string> lines_;
 };
 
-std::string Where(std::string_view file, std::size_t index, std::string_view name) {
-  return std::string(file) + " record " + std::to_string(index + 1) + " (" + std::string(name) + "): ";
-}
+// Which record a finding is about: "bands record 3 (Name): ". Made into
+// text only for a finding, as most records have none.
+struct Where {
+  std::string_view file;
+  std::size_t index;
+  std::string_view name;
+  std::string_view joiner = {};
+  std::string_view secondName = {};
+
+  explicit operator std::string() const {
+    return std::string(file)
+        .append(" record ")
+        .append(std::to_string(index + 1))
+        .append(" (")
+        .append(name)
+        .append(joiner)
+        .append(secondName)
+        .append("): ");
+  }
+};
 
 std::string Quoted(std::string_view text) { return std::string("\"").append(text).append("\""); }
 
-void CheckRange(Report& report, const std::string& where, std::string_view field, long long value, long long low,
+void CheckRange(Report& report, const Where& where, std::string_view field, long long value, long long low,
                 long long high) {
   if (value < low || value > high)
     report.add(where, field, " is ", std::to_string(value), ", outside ", std::to_string(low), "..",
@@ -90,7 +108,7 @@ void CheckRange(Report& report, const std::string& where, std::string_view field
 void CheckBands(Report& report, const CareerRecords& c, const std::unordered_set<std::string>& labels) {
   for (std::size_t i = 0; i < c.bands.size(); ++i) {
     const BandRecord& band = c.bands[i];
-    const std::string where = Where("bands", i, band.name.str());
+    const Where where{"bands", i, band.name.view()};
     if (band.label != "Unsigned" && !labels.count(band.label.str()))
       report.add(where, "label ", Quoted(band.label.str()), " names no company");
     for (const auto& [field, value] : {std::pair{"ukReputation", band.ukReputation},
@@ -114,7 +132,7 @@ void CheckBands(Report& report, const CareerRecords& c, const std::unordered_set
 void CheckArtists(Report& report, const CareerRecords& c, const std::unordered_set<std::string>& bandNames) {
   for (std::size_t i = 0; i < c.artists.size(); ++i) {
     const ArtistRecord& artist = c.artists[i];
-    const std::string where = Where("artists", i, artist.forename.str() + " " + artist.surname.str());
+    const Where where{"artists", i, artist.forename.view(), " ", artist.surname.view()};
     if (artist.band != "None" && artist.band != "Retired" && !bandNames.count(artist.band.str()))
       report.add(where, "band ", Quoted(artist.band.str()), " names no band");
     for (const auto& [field, value] :
@@ -127,19 +145,26 @@ void CheckArtists(Report& report, const CareerRecords& c, const std::unordered_s
 
 void CheckDiscs(Report& report, const CareerRecords& c, const std::unordered_set<std::string>& labels) {
   // Song uses by (disc title, band): what a disc's track count counts.
-  std::unordered_map<std::string, int> uses;
+  std::unordered_map<std::string, int, KeyHash, std::equal_to<>> uses;
   for (const SongRecord& song : c.songs)
-    for (std::size_t k = 0; k < song.usageDisc.size(); ++k)
-      if (!song.usageDisc[k].empty()) ++uses[song.usageDisc[k].str() + '\n' + song.usageBand[k].str()];
+    for (std::size_t k = 0; k < song.usageDisc.size(); ++k) {
+      if (song.usageDisc[k].empty()) continue;
+      KeyList scratch;
+      const std::string_view key = DiscKey(song.usageDisc[k].view(), song.usageBand[k].view(), scratch);
+      auto it = uses.find(key);
+      if (it == uses.end()) it = uses.emplace(std::string(key), 0).first;
+      ++it->second;
+    }
 
   for (std::size_t i = 0; i < c.discs.size(); ++i) {
     const DiscRecord& disc = c.discs[i];
-    const std::string where = Where("discs", i, disc.title.str());
+    const Where where{"discs", i, disc.title.view()};
     CheckRange(report, where, "hype", disc.hype, 0, kTopRating);
     CheckRange(report, where, "quality", disc.quality, 0, kTopRating);
     if (disc.label != "Unsigned" && !labels.count(disc.label.str()))
       report.add(where, "label ", Quoted(disc.label.str()), " names no company");
-    const auto found = uses.find(disc.title.str() + '\n' + disc.band.str());
+    KeyList scratch;
+    const auto found = uses.find(DiscKey(disc.title.view(), disc.band.view(), scratch));
     const int counted = found == uses.end() ? 0 : found->second;
     if (disc.scheduled == 0 && disc.kind == "Album" && counted > disc.trackCount) {
       // An album in preparation holds its ten tracks from the start and
@@ -162,7 +187,7 @@ void CheckCharts(Report& report, const CareerRecords& c) {
   for (const auto& [file, chart] : {std::pair{"singles", &c.singles}, std::pair{"albums", &c.albums}}) {
     for (std::size_t i = 0; i < chart->size(); ++i) {
       const ChartEntry& entry = (*chart)[i];
-      const std::string where = Where(file, i, entry.title.str());
+      const Where where{file, i, entry.title.view()};
       if (!discs.count({entry.title.str(), entry.band.str()}))
         report.add(where, "no disc of ", Quoted(entry.band.str()), " has this title");
       if (i > 0 && (*chart)[i - 1].sales < entry.sales)
@@ -177,7 +202,7 @@ void CheckGigs(Report& report, const CareerRecords& c) {
   for (const VenueRecord& venue : c.venues) capacity.emplace(venue.name.str(), venue.capacity);
   for (std::size_t i = 0; i < c.gigs.size(); ++i) {
     const GigRecord& gig = c.gigs[i];
-    const std::string where = Where("gigs", i, gig.band.str() + " at " + gig.venue.str());
+    const Where where{"gigs", i, gig.band.view(), " at ", gig.venue.view()};
     const auto venue = capacity.find(gig.venue.str());
     if (venue == capacity.end()) {
       report.add(where, "venue ", Quoted(gig.venue.str()), " names no venue");
@@ -197,7 +222,7 @@ void CheckCompanies(Report& report, const CareerRecords& c) {
 
   for (std::size_t i = 0; i < c.companies.size(); ++i) {
     const CompanyRecord& company = c.companies[i];
-    const std::string where = Where("company", i, company.name.str());
+    const Where where{"company", i, company.name.view()};
     const int counted = bandsOn[company.name.str()];
     if (company.bandsOnLabel != counted)
       report.add(where, "bandsOnLabel is ", std::to_string(company.bandsOnLabel), " but ", std::to_string(counted),
@@ -245,7 +270,7 @@ void CheckCompanies(Report& report, const CareerRecords& c) {
 void CheckPersonnel(Report& report, const CareerRecords& c, const std::unordered_set<std::string>& labels) {
   for (std::size_t i = 0; i < c.personnel.size(); ++i) {
     const PersonnelRecord& person = c.personnel[i];
-    const std::string where = Where("personnel", i, person.forename.str() + " " + person.surname.str());
+    const Where where{"personnel", i, person.forename.view(), " ", person.surname.view()};
     if (person.id != static_cast<long long>(i)) report.add(where, "id is ", std::to_string(person.id));
     if (person.company != "Unsigned" && !labels.count(person.company.str()))
       report.add(where, "company ", Quoted(person.company.str()), " names no company");

@@ -542,6 +542,44 @@ TEST_F(SaveLoadTest, ALoadInterruptedWhileCopyingLeavesTheWorkingFilesAlone) {
   EXPECT_TRUE(Leftovers().empty());
 }
 
+// A loaded career's working files may share their content with the save on
+// disk; every way the game writes a working file leaves the save as it was.
+TEST_F(SaveLoadTest, PlayingOnAfterALoadLeavesTheSaveAlone) {
+  SaveState(1);
+  const Snapshot saved = SaveFiles();
+  WriteWorkingFiles(2);
+  ASSERT_EQ(RestoreSavedGame(game), SavedGameState::Ready);
+  OpenGameFiles(game);
+
+  // Open files written and put on disk, a chart file emptied and refilled,
+  // a save of the changed career put in place and loaded again.
+  BandRecord band = game.files.bands.at(0);
+  band.ukReputation = 99;
+  game.files.bands.writeAt(0, band);
+  SongRecord song = game.files.songs.at(0);
+  song.quality = 1;
+  game.files.songs.writeAt(0, song);
+  CloseGameFiles(game);
+  RecordFile<ChartEntry> singles("singles.wrk");
+  singles.reset();
+  const ChartEntry first = singles.at(0);
+  singles.rewrite();
+  singles.write(first);
+  singles.close();
+  EXPECT_EQ(SaveFiles(), saved);
+
+  OpenGameFiles(game);
+  ASSERT_TRUE(SaveCareer(game).unfinished.empty());
+  CloseGameFiles(game);
+  const Snapshot second = SaveFiles();
+  EXPECT_NE(second, saved);
+  ASSERT_EQ(RestoreSavedGame(game), SavedGameState::Ready);
+  OpenGameFiles(game);
+  game.files.bands.writeAt(0, BandRecord{});
+  CloseGameFiles(game);
+  EXPECT_EQ(SaveFiles(), second);
+}
+
 TEST_F(SaveLoadTest, LoadingWithoutAUsableSaveSaysSoAndReturns) {
   struct Case {
     const char* what;
