@@ -73,6 +73,92 @@ struct KeyHash {
   std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
 };
 
+// The records of each key, found by open addressing over a table of twice
+// as many slots as keys. A key once met keeps its place (with no records
+// when none has it any more): the keys of a career's files are names, and
+// names come back.
+class KeyRecords {
+ public:
+  // The records of the key, or none when the key was never met.
+  const std::vector<long>* find(std::string_view key) const {
+    const std::size_t entry = entryOf(key);
+    return entry == 0 ? nullptr : &entries_[entry - 1].records;
+  }
+  std::vector<long>* find(std::string_view key) {
+    const std::size_t entry = entryOf(key);
+    return entry == 0 ? nullptr : &entries_[entry - 1].records;
+  }
+
+  // The records of the key, the key taken in first if it is new.
+  std::vector<long>& at(std::string_view key) {
+    if (std::vector<long>* found = find(key)) return *found;
+    if (2 * (entries_.size() + 1) > slots_.size()) grow();
+    const std::uint64_t hash = Hash(key);
+    entries_.push_back({std::string(key), {}});
+    place(hash, entries_.size());
+    return entries_.back().records;
+  }
+
+  void clear() {
+    slots_.clear();
+    entries_.clear();
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::size_t entry = 0;  // 1-based; 0 for a free slot
+  };
+  struct Entry {
+    std::string key;
+    std::vector<long> records;
+  };
+
+  // Eight bytes at a time, each mixed in by a multiplication.
+  static std::uint64_t Hash(std::string_view key) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = key.size() * kMultiplier;
+    std::size_t i = 0;
+    for (; i + 8 <= key.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, key.data() + i, 8);
+      hash = (hash ^ word) * kMultiplier;
+      hash ^= hash >> 32;
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, key.data() + i, key.size() - i);
+    hash = (hash ^ tail) * kMultiplier;
+    return hash ^ (hash >> 29);
+  }
+
+  std::size_t mask() const { return slots_.size() - 1; }
+
+  // The key's entry (1-based), or 0.
+  std::size_t entryOf(std::string_view key) const {
+    if (slots_.empty()) return 0;
+    const std::uint64_t hash = Hash(key);
+    for (std::size_t at = hash & mask();; at = (at + 1) & mask()) {
+      const Slot& slot = slots_[at];
+      if (slot.entry == 0) return 0;
+      if (slot.hash == hash && entries_[slot.entry - 1].key == key) return slot.entry;
+    }
+  }
+
+  void place(std::uint64_t hash, std::size_t entry) {
+    std::size_t at = hash & mask();
+    while (slots_[at].entry != 0) at = (at + 1) & mask();
+    slots_[at] = {hash, entry};
+  }
+
+  void grow() {
+    slots_.assign(std::max<std::size_t>(64, 2 * slots_.size()), Slot{});
+    for (std::size_t e = 0; e < entries_.size(); ++e) place(Hash(entries_[e].key), e + 1);
+  }
+
+  std::vector<Slot> slots_;
+  std::vector<Entry> entries_;
+};
+
 template <class R>
 class KeyIndex {
  public:
@@ -82,8 +168,8 @@ class KeyIndex {
   // Every record (0-based, in file order) with the key `key`.
   const std::vector<long>& find(RecordFile<R>& file, std::string_view key) {
     follow(file);
-    auto it = map_.find(key);
-    return it == map_.end() ? none_ : it->second;
+    const std::vector<long>* records = map_.find(key);
+    return records == nullptr ? none_ : *records;
   }
 
   // The first record with this key, or -1.
@@ -153,17 +239,12 @@ class KeyIndex {
   }
 
   void add(std::string_view key, long record) {
-    auto it = map_.find(key);
-    if (it == map_.end()) it = map_.emplace(std::string(key), std::vector<long>{}).first;
-    std::vector<long>& records = it->second;
+    std::vector<long>& records = map_.at(key);
     records.insert(std::lower_bound(records.begin(), records.end(), record), record);
   }
 
   void forget(std::string_view key, long record) {
-    auto it = map_.find(key);
-    if (it == map_.end()) return;
-    std::erase(it->second, record);
-    if (it->second.empty()) map_.erase(it);
+    if (std::vector<long>* records = map_.find(key)) std::erase(*records, record);
   }
 
   KeysOf keysOf_;
@@ -171,7 +252,7 @@ class KeyIndex {
   std::uint64_t openStamp_ = 0;
   std::uint64_t followed_ = 0;                 // the file's change stamp when last looked at
   std::vector<std::vector<std::string>> keys_;  // by record
-  std::unordered_map<std::string, std::vector<long>, KeyHash, std::equal_to<>> map_;
+  KeyRecords map_;
   std::vector<long> none_;
 };
 

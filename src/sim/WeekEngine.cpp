@@ -3,6 +3,7 @@
 #include "data/Game.h"
 #include "data/GameTerms.h"
 #include "sim/ArtistEnergy.h"
+#include "sim/ChartFiles.h"
 #include "sim/CompanyPass.h"
 #include "sim/Contracts.h"
 #include "sim/DiscSales.h"
@@ -39,17 +40,32 @@ void AdvanceCalendar(Game& game) {
   }
 }
 
+// Whether the first disc pass has anything to do with the disc: promote
+// it before its release, or bring its chart standing up to date.
+bool DiscPassOneActsOn(Game& game, const DiscRecord& disc) {
+  if (disc.scheduled != 1) return false;
+  if (ReleaseIsAhead(game, disc) && !game.isPlayerLabel(disc.label)) return true;
+  return FindChartEntry(game, ChartsAsSingle(disc), disc.title.view(), disc.band.view()) >= 0;
+}
+
 void DiscPassOne(Game& game) {
   auto& discs = game.files.discs;
+  // Most discs are long out of the charts; those are only looked at in
+  // place. Each disc the pass acts on is read into the buffer first, and
+  // the pass ends with the buffer and the file as reading every disc
+  // leaves them.
+  bool lastRead = true;
   for (long i = 0; i < discs.size(); ++i) {
+    lastRead = DiscPassOneActsOn(game, discs.at(i));
+    if (!lastRead) continue;
     Reload(discs, game.disc, i);
-    if (game.disc.scheduled != 1) continue;
     if (ReleaseIsAhead(game, game.disc) && !game.isPlayerLabel(game.disc.label)) {
       PromoteBeforeRelease(game);
       Reload(discs, game.disc, i);
     }
     UpdateChartStanding(game);
   }
+  if (!lastRead) Reload(discs, game.disc, discs.size() - 1);
 }
 
 void BandPass(Game& game) {
