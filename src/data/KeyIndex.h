@@ -178,6 +178,15 @@ class KeyIndex {
     return records.empty() ? -1 : records.front();
   }
 
+  // Record `record` to be changed in place (RecordFile::edit); the caller
+  // must leave its key as it is.
+  R& editKeepingKey(RecordFile<R>& file, long record) {
+    const bool following = file_ == &file && openStamp_ == file.openStamp() && followed_ == file.changeStamp();
+    R& value = file.edit(record);
+    if (following) followed_ = file.changeStamp();
+    return value;
+  }
+
   // Write `value` as record `record` (an existing one, or the one just past
   // the end), leaving the file after it.
   void write(RecordFile<R>& file, long record, const R& value) {

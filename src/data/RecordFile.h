@@ -159,6 +159,24 @@ class RecordFile {
     write(record);
   }
 
+  // Record `index` to be changed where it is held, without moving the
+  // position: the same as reading it, changing it and writing it back,
+  // with no copy. The reference stays good as for at().
+  R& edit(long index) {
+    requireOpen();
+    if (index < 0 || index >= size()) throw IoError(kDiskReadError, name_);
+    const auto i = static_cast<std::size_t>(index);
+    if (state_[i] == Held::BytesOnly) {
+      if (records_.size() <= i) records_.resize(i + 1);
+      records_[i].decode(bytes_.data() + i * kRecordSize);
+    }
+    state_[i] = Held::Changed;
+    dirty_ = true;
+    stamp_ = detail::NextChangeStamp();
+    writtenAt_[i] = stamp_;
+    return records_[i];
+  }
+
   // Write `record` as record `index` (an existing one, or the one just past
   // the end), leaving the position after it: the update of a record whose
   // place is known, where nothing depends on where the file stood before.

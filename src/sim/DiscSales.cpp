@@ -103,7 +103,9 @@ void SellDebutWeek(Game& game, DiscRecord& disc, bool single, bool bandFound, We
   disc.lastWeekGlobalSales = SaturateInt32(global);
 }
 
-void SellFollowingWeek(Game& game, DiscRecord& disc, bool single, bool bandFound) {
+// `band` is the disc's band, or none when it is gone.
+void SellFollowingWeek(Game& game, DiscRecord& disc, bool single, const BandRecord* band) {
+  const bool bandFound = band != nullptr;
   Wide uk = disc.lastWeekUkSales;
   uk = uk / 2;
   uk = uk + Draw(game, uk);
@@ -113,7 +115,7 @@ void SellFollowingWeek(Game& game, DiscRecord& disc, bool single, bool bandFound
   global = global + Draw(game, uk / 7);
 
   // A disc of a band that is gone keeps selling on its quality alone.
-  const Wide floor = Wide{disc.quality} + (bandFound ? game.band.ability : disc.quality);
+  const Wide floor = Wide{disc.quality} + (bandFound ? band->ability : disc.quality);
   if (floor > uk || (!single && floor > uk / 9)) {
     uk = floor + Draw(game, floor / 4);
     global = floor + Draw(game, floor / 4);
@@ -127,7 +129,7 @@ void SellFollowingWeek(Game& game, DiscRecord& disc, bool single, bool bandFound
 
   // Old discs restart their running totals every week. A band that is gone
   // has no reputation left to keep its discs young.
-  const Wide reputation = bandFound ? game.band.ukReputation : 0;
+  const Wide reputation = bandFound ? band->ukReputation : 0;
   if (disc.releaseYear > 0 && (game.year - disc.releaseYear) > reputation / 3) {
     disc.ukSales = -1;
     disc.globalSales = -1;
@@ -136,22 +138,25 @@ void SellFollowingWeek(Game& game, DiscRecord& disc, bool single, bool bandFound
   disc.globalSales = SaturateInt32(Wide{disc.globalSales} + disc.lastWeekGlobalSales);
 }
 
-// The label's share of the week's sales, less the band's royalties. A band
-// that is gone is owed nothing; a damaged royalty rate is held to 0..100.
-void PayLabel(Game& game, const DiscRecord& disc, bool single, bool bandFound) {
+// The label's share of the week's sales, less the band's royalties (none
+// are owed by a band that is gone); a damaged royalty rate is held to
+// 0..100.
+void PayLabel(Game& game, const DiscRecord& disc, bool single, int royalties) {
   const Wide units = (Wide{disc.lastWeekUkSales} + disc.lastWeekGlobalSales) * (single ? 1 : 5);
-  const Wide income = LabelIncome(units, bandFound ? game.band.royalties : 0);
+  const Wide income = LabelIncome(units, royalties);
 
   auto& companies = game.files.company;
   // Paying a label keeps its name, so the list of labels of that name
-  // stays as it is while they are paid.
+  // stays as it is while they are paid. Each is paid where it is held and
+  // then copied to the buffer, as reading, paying and writing it back
+  // would leave buffer and file.
   const std::vector<long>& labels = game.indexes.companiesByName.find(companies, disc.label.view());
   for (std::size_t k = 0; k < labels.size(); ++k) {
     const long record = labels[k];
-    companies.seek(record);
-    companies.read(game.company);
-    game.company.cash = SaturateInt32(Wide{game.company.cash} + income);
-    game.indexes.companiesByName.write(companies, record, game.company);
+    CompanyRecord& label = game.indexes.companiesByName.editKeepingKey(companies, record);
+    label.cash = SaturateInt32(Wide{label.cash} + income);
+    game.company = label;
+    companies.seek(record + 1);
     SyncPlayerCash(game, game.company);
   }
 }
@@ -236,23 +241,36 @@ void SellDisc(Game& game, WeekMode mode) {
   DiscRecord& disc = game.disc;
   const bool single = ChartsAsSingle(disc);
 
+  auto& bands = game.files.bands;
   long bandRecord = -1;
-  const bool bandFound = FindBand(game, disc.band.view(), bandRecord);
-
-  if (disc.lastWeekUkSales == 0) {
+  bool bandFound = false;
+  const bool debut = disc.lastWeekUkSales == 0;
+  if (debut) {
+    bandFound = FindBand(game, disc.band.view(), bandRecord);
     SellDebutWeek(game, disc, single, bandFound, mode);
   } else {
-    SellFollowingWeek(game, disc, single, bandFound);
+    // The band is only looked at until its totals grow; it reaches the
+    // buffer at the end, as the debut week's read and write leave it.
+    bandRecord = game.indexes.bandsByName.first(bands, disc.band.view());
+    bandFound = bandRecord >= 0;
+    SellFollowingWeek(game, disc, single, bandFound ? &bands.at(bandRecord) : nullptr);
   }
   discs.seek(discRecord);
   discs.write(disc);
 
-  PayLabel(game, disc, single, bandFound);
+  const int royalties = !bandFound ? 0 : debut ? game.band.royalties : bands.at(bandRecord).royalties;
+  PayLabel(game, disc, single, royalties);
   WriteChartEntry(game, disc, single, mode);
 
-  if (bandFound) {
+  if (!bandFound) return;
+  if (debut) {
     AddToBandTotals(game.band, disc, single);
-    game.indexes.bandsByName.write(game.files.bands, bandRecord, game.band);
+    game.indexes.bandsByName.write(bands, bandRecord, game.band);
+  } else {
+    BandRecord& band = game.indexes.bandsByName.editKeepingKey(bands, bandRecord);
+    AddToBandTotals(band, disc, single);
+    game.band = band;
+    bands.seek(bandRecord + 1);
   }
 }
 
