@@ -235,10 +235,14 @@ void UpdateChartStanding(Game& game) {
   discs.write(disc);
 }
 
-void SellDisc(Game& game, WeekMode mode) {
+namespace {
+
+// Whether the disc sold is changed where the file holds it, or in a buffer
+// that is written back.
+enum class DiscHeld { InFile, InBuffer };
+
+void SellDiscRecord(Game& game, WeekMode mode, long discRecord, DiscRecord& disc, DiscHeld held) {
   auto& discs = game.files.discs;
-  const long discRecord = discs.position() - 1;
-  DiscRecord& disc = game.disc;
   const bool single = ChartsAsSingle(disc);
 
   auto& bands = game.files.bands;
@@ -255,8 +259,7 @@ void SellDisc(Game& game, WeekMode mode) {
     bandFound = bandRecord >= 0;
     SellFollowingWeek(game, disc, single, bandFound ? &bands.at(bandRecord) : nullptr);
   }
-  discs.seek(discRecord);
-  discs.write(disc);
+  if (held == DiscHeld::InBuffer) discs.writeAt(discRecord, disc);
 
   const int royalties = !bandFound ? 0 : debut ? game.band.royalties : bands.at(bandRecord).royalties;
   PayLabel(game, disc, single, royalties);
@@ -272,6 +275,20 @@ void SellDisc(Game& game, WeekMode mode) {
     game.band = band;
     bands.seek(bandRecord + 1);
   }
+}
+
+}  // namespace
+
+void SellDisc(Game& game, WeekMode mode) {
+  SellDiscRecord(game, mode, game.files.discs.position() - 1, game.disc, DiscHeld::InBuffer);
+}
+
+void SellDiscInPlace(Game& game, WeekMode mode, long record) {
+  auto& discs = game.files.discs;
+  DiscRecord& disc = discs.edit(record);
+  SellDiscRecord(game, mode, record, disc, DiscHeld::InFile);
+  game.disc = disc;
+  discs.seek(record + 1);
 }
 
 void SortChart(Game& game, int entryCount, ChartKind kind) {

@@ -21,6 +21,9 @@ void UpdateChartStanding(Game& game);
 // and the band's totals. While preparing, every qualifying disc enters the
 // chart whatever its age and no reputation changes.
 void SellDisc(Game& game, WeekMode mode);
+// The same for disc `record`, sold where the file holds it: the file and
+// the disc buffer end as reading the disc and SellDisc leave them.
+void SellDiscInPlace(Game& game, WeekMode mode, long record);
 
 // Sorts the first entryCount entries of one chart file, largest sales first;
 // equal sales keep their order.

@@ -101,11 +101,15 @@ void BandPass(Game& game) {
 
 void DiscPassTwo(Game& game, WeekMode mode) {
   auto& discs = game.files.discs;
-  // Discs made during the band pass are visited too; none of them is out yet.
+  // Discs made during the band pass are visited too; none of them is out
+  // yet. A disc that is not out is only looked at in place; the pass ends
+  // with the buffer and the file as reading every disc leaves them.
+  bool lastRead = true;
   for (long i = 0; i < discs.size(); ++i) {
-    Reload(discs, game.disc, i);
-    if (DiscIsOut(game, game.disc)) SellDisc(game, mode);
+    lastRead = DiscIsOut(game, discs.at(i));
+    if (lastRead) SellDiscInPlace(game, mode, i);
   }
+  if (!lastRead) Reload(discs, game.disc, discs.size() - 1);
 }
 
 void CompanyPass(Game& game) {
