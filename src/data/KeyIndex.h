@@ -289,6 +289,12 @@ inline void SongOwnerKeys(const SongRecord& song, KeyList& keys) {
     if (!owner.empty()) keys.add(owner.view());
   }
 }
+// A song is also found by its title together with each of its owners.
+inline void SongOwnerTitleKeys(const SongRecord& song, KeyList& keys) {
+  for (const auto& owner : song.owners) {
+    if (!owner.empty()) AddDiscKey(keys, song.title.view(), owner.view());
+  }
+}
 inline void SongUserKeys(const SongRecord& song, KeyList& keys) {
   for (const auto& band : song.usageBand) keys.add(band.view());
 }
@@ -302,6 +308,7 @@ struct LookupIndexes {
   KeyIndex<DiscRecord> discsByBand{&DiscBandKey};
   KeyIndex<GigRecord> gigsByBand{&GigBandKey};
   KeyIndex<SongRecord> songsByOwner{&SongOwnerKeys};
+  KeyIndex<SongRecord> songsByOwnerTitle{&SongOwnerTitleKeys};
   KeyIndex<SongRecord> songsByUser{&SongUserKeys};
 };
 

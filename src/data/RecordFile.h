@@ -15,6 +15,7 @@
 // current directory changes before it is closed. Two objects opened on the
 // same file do not see each other's unflushed writes: close or flush one
 // before opening the other.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -80,6 +81,7 @@ class RecordFile {
     startHeld(static_cast<std::size_t>(bytes_.size() / kRecordSize));
     stamp_ = detail::NextChangeStamp();
     openStamp_ = stamp_;
+    logFrom_ = stamp_;
     open_ = true;
     dirty_ = false;
     position_ = 0;
@@ -97,6 +99,7 @@ class RecordFile {
     startHeld(0);
     stamp_ = detail::NextChangeStamp();
     openStamp_ = stamp_;
+    logFrom_ = stamp_;
     open_ = true;
     dirty_ = false;
     position_ = 0;
@@ -150,7 +153,7 @@ class RecordFile {
     ++position_;
     dirty_ = true;
     stamp_ = detail::NextChangeStamp();
-    writtenAt_[i] = stamp_;
+    noteWrite(i);
   }
 
   // Step back one record and write: the update-in-place of a record just read.
@@ -173,7 +176,7 @@ class RecordFile {
     state_[i] = Held::Changed;
     dirty_ = true;
     stamp_ = detail::NextChangeStamp();
-    writtenAt_[i] = stamp_;
+    noteWrite(i);
     return records_[i];
   }
 
@@ -202,9 +205,16 @@ class RecordFile {
   // Calls visit(record) for every record written since the change stamp
   // `since` of this opening, in file order: what an index of the file's
   // keys must look at again to follow it.
+  // A record written more than once may be visited more than once.
   template <class Visit>
   void forEachWrittenSince(std::uint64_t since, Visit&& visit) const {
     requireOpen();
+    if (since >= logFrom_) {
+      auto later = std::upper_bound(log_.begin(), log_.end(), since,
+                                    [](std::uint64_t stamp, const LoggedWrite& w) { return stamp < w.stamp; });
+      for (; later != log_.end(); ++later) visit(later->record);
+      return;
+    }
     for (std::size_t i = 0; i < writtenAt_.size(); ++i) {
       if (writtenAt_[i] > since) visit(static_cast<long>(i));
     }
@@ -248,12 +258,14 @@ class RecordFile {
       bytes_ = {};
       state_.clear();
       writtenAt_.clear();
+      log_.clear();
       detail::StoreWholeFile(path_, name_, bytes);
       return;
     }
     bytes_ = {};
     state_.clear();
     writtenAt_.clear();
+    log_.clear();
   }
 
  private:
@@ -269,6 +281,7 @@ class RecordFile {
   void startHeld(std::size_t count) {
     state_.assign(count, Held::BytesOnly);
     writtenAt_.assign(count, 0);
+    log_.clear();
     // Room for the records is made only as far as records are used (a
     // file opened to read one record makes one). Slots left from an earlier
     // opening are reused, never trusted, until the state says decoded.
@@ -312,6 +325,27 @@ class RecordFile {
   HeldRecords records_;
   std::vector<Held> state_;
   std::vector<std::uint64_t> writtenAt_;  // change stamp of each record's last write, 0 for none
+
+  // The latest writes in order, so that a reader of the changes since a
+  // stamp looks at those alone; every write after logFrom_ is in the log.
+  // Kept to about twice the records, the older half dropped.
+  struct LoggedWrite {
+    std::uint64_t stamp;
+    long record;
+  };
+  std::vector<LoggedWrite> log_;
+  std::uint64_t logFrom_ = 0;
+
+  void noteWrite(std::size_t i) {
+    writtenAt_[i] = stamp_;
+    if (log_.size() >= 2 * state_.size() + kLogSlack) {
+      const auto half = log_.begin() + static_cast<long>(log_.size() / 2);
+      logFrom_ = (half - 1)->stamp;
+      log_.erase(log_.begin(), half);
+    }
+    log_.push_back({stamp_, static_cast<long>(i)});
+  }
+  static constexpr std::size_t kLogSlack = 256;
   long position_ = 0;
   bool open_ = false;
   bool dirty_ = false;

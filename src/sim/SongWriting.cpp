@@ -1,6 +1,7 @@
 #include "sim/SongWriting.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -33,12 +34,14 @@ constexpr const char* kAlbumWeek = "Album";
 constexpr const char* kAlbumTrack = "Album Track";
 
 using TitleSet = std::set<std::string>;
+// Whether a title is taken already.
+using TitleTaken = std::function<bool(const std::string& title)>;
 
 // A title of the table the band has not used: drawn at random as long as
 // the draws find one, else the first unused one in the table, else the last
 // drawn title (or `fallback` for an empty table) with the lowest number in
 // brackets that is free, cut so that the number fits the 32 characters.
-std::string DrawUnusedTitle(Game& game, const std::string& table, const TitleSet& used, const std::string& fallback) {
+std::string DrawUnusedTitle(Game& game, const std::string& table, const TitleTaken& used, const std::string& fallback) {
   RecordFile<TitleRecord> titles(table);
   titles.reset();
   std::string base = fallback;
@@ -46,27 +49,28 @@ std::string DrawUnusedTitle(Game& game, const std::string& table, const TitleSet
   if (titles.size() > 0) {
     for (int draw = 0; draw < kTitleDraws; ++draw) {
       DrawRecord(game, titles, record);
-      if (!used.contains(record.title.str())) return record.title.str();
+      if (!used(record.title.str())) return record.title.str();
     }
     base = record.title.str();
-    if (FirstRecordWhere(titles, record, [&](const TitleRecord& t) { return !used.contains(t.title.str()); })) {
+    if (FirstRecordWhere(titles, record, [&](const TitleRecord& t) { return !used(t.title.str()); })) {
       return record.title.str();
     }
   }
   for (int number = 2;; ++number) {
     const std::string suffix = " (" + std::to_string(number) + ")";
     const std::string candidate = base.substr(0, PString<32>::kCapacity - suffix.size()) + suffix;
-    if (!used.contains(candidate)) return candidate;
+    if (!used(candidate)) return candidate;
   }
 }
 
-// Titles of the songs the band owns.
-TitleSet BandSongTitles(Game& game) {
-  TitleSet titles;
-  auto& songs = game.files.songs;
-  for (long i : game.indexes.songsByOwner.find(songs, game.band.name.view())) titles.insert(songs.at(i).title.str());
-  songs.seek(songs.size());
-  return titles;
+// Whether the band owns a song of the title. The songs file is left at its
+// end, as reading the band's songs leaves it.
+TitleTaken BandSongTitles(Game& game) {
+  game.files.songs.seek(game.files.songs.size());
+  return [&game, band = game.band.name.str()](const std::string& title) {
+    KeyList scratch;
+    return game.indexes.songsByOwnerTitle.first(game.files.songs, DiscKey(title, band, scratch)) >= 0;
+  };
 }
 
 // The band's album in preparation (no release week yet) into `disc`, with
@@ -186,7 +190,8 @@ void CreateAlbumDisc(Game& game, std::string& albumTitle) {
   auto& discs = game.files.discs;
   for (long record : game.indexes.discsByBand.find(discs, game.band.name.view())) used.insert(discs.at(record).title.str());
   discs.seek(discs.size());
-  albumTitle = DrawUnusedTitle(game, "newalbum.gam", used, "New Album");
+  albumTitle = DrawUnusedTitle(game, "newalbum.gam", [&used](const std::string& title) { return used.contains(title); },
+                               "New Album");
 
   DiscRecord& album = game.disc;
   album = DiscRecord{};

@@ -82,6 +82,20 @@ TEST_F(KeyIndexTest, FollowsEveryWriteMadeBehindItsBack) {
   }
 }
 
+// Many writes between two lookups: more than the file keeps a list of, so
+// the index looks at every record's last write instead.
+TEST_F(KeyIndexTest, FollowsALongRunOfWrites) {
+  const std::vector<std::string_view> bands = {"Lamp Oil", "Quiet Harbour", "Red Kettle"};
+  for (int run : {3, 1000}) {
+    SCOPED_TRACE(run);
+    index.find(songs, "Lamp Oil");
+    for (int w = 0; w < run; ++w) {
+      songs.writeAt(w % songs.size(), Song("Tin Roof", {bands[w % 3], bands[(w / 3) % 3]}));
+    }
+    expectScan();
+  }
+}
+
 TEST_F(KeyIndexTest, AFileOpenedAgainIsIndexedAnew) {
   index.find(songs, "Lamp Oil");
   songs.close();
