@@ -260,7 +260,7 @@ void CheckCompanies(Report& report, const CareerRecords& c) {
       if (label.name != c.player->companyName)
         report.add("company: the last label is ", Quoted(label.name.str()), ", not the player's ",
                    Quoted(c.player->companyName.str()));
-      if (label.cash != c.player->cash)
+      if (c.playerCashIsCurrent && label.cash != c.player->cash)
         report.add("player: cash ", std::to_string(c.player->cash), " differs from the label's ",
                    std::to_string(label.cash));
     }
@@ -295,6 +295,7 @@ CareerRecords ReadCareer(const fs::path& folder, CareerGeneration which) {
   if (which == CareerGeneration::Working) {
     const auto players = ReadWhole<PlayerRecord>(folder / "player.wrk");
     if (!players.empty()) c.player = players.front();
+    c.playerCashIsCurrent = false;
   } else {
     const auto headers = ReadWhole<SaveHeader>(folder / "save.sav");
     if (!headers.empty()) {

@@ -16,7 +16,8 @@
 //  - reputations, ratings, abilities and hype stay 0..100, energy at most
 //    100, a band's planner holds only its activities, personnel ids are
 //    their record numbers;
-//  - the player's cash copy is the label's cash, each label's wage bill is
+//  - the player's cash copy (of a running game or a save) is the label's
+//    cash, each label's wage bill is
 //    what its staff and grades cost, and the charts are sorted by sales.
 //
 // What the rules do not promise, and so is not checked:
@@ -62,6 +63,10 @@ struct CareerRecords {
   std::vector<ChartEntry> singles;
   std::vector<ChartEntry> albums;
   std::optional<PlayerRecord> player;
+  // Whether the player's cash is the current copy (a running game, a save's
+  // header). player.wrk is written once, when the career starts, and keeps
+  // the starting cash while the label's cash moves on.
+  bool playerCashIsCurrent = true;
 };
 
 // Which generation of a career folder's files to read.

@@ -88,6 +88,21 @@ TEST_F(CareerCheckTest, WorkingFilesOnDiskReadTheSame) {
   EXPECT_EQ(onDisk.singles, played->singles);
   ASSERT_TRUE(onDisk.player.has_value());
   EXPECT_EQ(onDisk.player->companyName, "Quayside Sound");
+
+  // player.wrk keeps the career's start, as the game writes it once: its
+  // cash is not the label's and is no fault; its name still has to be.
+  player.reset();
+  PlayerRecord start = game->player;
+  start.cash += 12345;
+  player.writeAt(0, start);
+  player.close();
+  EXPECT_EQ(Joined(CheckCareer(ReadCareer(dir->path(), CareerGeneration::Working))), "");
+  player.reset();
+  start.companyName = "Someone Else";
+  player.writeAt(0, start);
+  player.close();
+  EXPECT_NE(Joined(CheckCareer(ReadCareer(dir->path(), CareerGeneration::Working))).find("not the player's"),
+            std::string::npos);
 }
 
 TEST_F(CareerCheckTest, EachKindOfDamageIsNamed) {
