@@ -43,6 +43,7 @@ class KeyList {
     const std::size_t start = used_;
     for (std::string_view part : {first, second, third}) {
       const std::size_t n = std::min(part.size(), sizeof text_ - used_);
+      if (n == 0) continue;  // an empty view may hold no address at all
       std::memcpy(text_ + used_, part.data(), n);
       used_ += n;
     }
@@ -126,7 +127,7 @@ class KeyRecords {
       hash ^= hash >> 32;
     }
     std::uint64_t tail = 0;
-    std::memcpy(&tail, key.data() + i, key.size() - i);
+    if (i < key.size()) std::memcpy(&tail, key.data() + i, key.size() - i);
     hash = (hash ^ tail) * kMultiplier;
     return hash ^ (hash >> 29);
   }
