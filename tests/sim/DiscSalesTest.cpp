@@ -493,5 +493,48 @@ TEST_F(DiscSalesTest, BandWhoseRecordWasTakenOverIsGoneForItsDiscs) {
   EXPECT_EQ(band(0), newcomer);
 }
 
+// The weekly pass sells each disc where the file holds it: every file, the
+// buffers and the file positions end as reading the disc and selling it
+// leave them, for each way a sale goes.
+TEST_F(DiscSalesTest, SellingInPlaceEndsAsReadingAndSelling) {
+  DiscRecord following = MakeDisc("Tin Roof", "Velvet Ladle", "Single", 70, 1, 2003);
+  following.lastWeekUkSales = 40000;
+  following.lastWeekGlobalSales = 30000;
+  DiscRecord album = MakeDisc("Long Field", "Paper Kites", "Album", 80, 5, 2003);
+  album.lastWeekUkSales = 9000;
+  album.lastWeekGlobalSales = 7000;
+  DiscRecord gone = MakeDisc("Old Lantern", "Nobody Now", "Single", 60, 1, 2002);
+  gone.lastWeekUkSales = 500;
+  DiscRecord debut = MakeDisc("First Light", "Velvet Ladle", "Single", 75, 10, 2003);
+  contents.companies.push_back(MakeCompany(kRival, 0));  // a second label of the same name
+  contents.discs = {following, album, gone, debut};
+  contents.singles = {MakeChartEntry("Tin Roof", "Velvet Ladle", 50000)};
+  contents.albums = {MakeChartEntry("Long Field", "Paper Kites", 8000)};
+
+  CaseCareer read(contents);
+  CaseCareer inPlace(contents);
+  for (long d = 0; d < static_cast<long>(contents.discs.size()); ++d) {
+    SCOPED_TRACE(d);
+    Sell(read.game, d, WeekMode::Played);
+    SellDiscInPlace(inPlace.game, WeekMode::Played, d);
+    EXPECT_EQ(ReadOpenFile(inPlace.game.files.discs), ReadOpenFile(read.game.files.discs));
+    EXPECT_EQ(ReadOpenFile(inPlace.game.files.bands), ReadOpenFile(read.game.files.bands));
+    EXPECT_EQ(ReadOpenFile(inPlace.game.files.company), ReadOpenFile(read.game.files.company));
+    EXPECT_EQ(ReadOpenFile(inPlace.game.files.artists), ReadOpenFile(read.game.files.artists));
+    EXPECT_EQ(ReadOpenFile(inPlace.game.files.singles), ReadOpenFile(read.game.files.singles));
+    EXPECT_EQ(ReadOpenFile(inPlace.game.files.albums), ReadOpenFile(read.game.files.albums));
+    // Both ways leave the band of a following week's sale in the buffer,
+    // as reading it did.
+    if (d == 0) EXPECT_EQ(read.game.band, ReadOpenFile(read.game.files.bands).at(0));
+    EXPECT_EQ(inPlace.game.disc, read.game.disc);
+    EXPECT_EQ(inPlace.game.band, read.game.band);
+    EXPECT_EQ(inPlace.game.company, read.game.company);
+    EXPECT_EQ(inPlace.game.player.cash, read.game.player.cash);
+    EXPECT_EQ(inPlace.game.files.discs.position(), read.game.files.discs.position());
+    EXPECT_EQ(inPlace.game.files.bands.position(), read.game.files.bands.position());
+    EXPECT_EQ(inPlace.game.files.company.position(), read.game.files.company.position());
+  }
+}
+
 }  // namespace
 }  // namespace gl::test
