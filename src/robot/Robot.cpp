@@ -441,8 +441,10 @@ class Robot {
     const std::string fieldRow = console_->rowText(console_->whereY());
     const std::size_t weekWord = fieldRow.find("week ");
     if (weekWord != std::string::npos && OnScreen(*console_, "Week 1,")) {
-      const int weekField = static_cast<int>(weekWord) + 1 + 5;
-      if (console_->whereX() > weekField + 2) return kKeyEnter;
+      // The year field follows the "of" after the week field (whose column
+      // moves with the length of the disc's kind).
+      const std::size_t ofWord = fieldRow.find("of", weekWord);
+      if (ofWord != std::string::npos && console_->whereX() > static_cast<int>(ofWord) + 1) return kKeyEnter;
       const std::string week = std::to_string(1 + Below(kWeeksPerYear));
       pending_ = {kKeyBackspace, kKeyBackspace};
       for (char c : week) pending_.push_back(static_cast<unsigned char>(c));
