@@ -525,7 +525,9 @@ TEST_F(DiscSalesTest, SellingInPlaceEndsAsReadingAndSelling) {
     EXPECT_EQ(ReadOpenFile(inPlace.game.files.albums), ReadOpenFile(read.game.files.albums));
     // Both ways leave the band of a following week's sale in the buffer,
     // as reading it did.
-    if (d == 0) EXPECT_EQ(read.game.band, ReadOpenFile(read.game.files.bands).at(0));
+    if (d == 0) {
+      EXPECT_EQ(read.game.band, ReadOpenFile(read.game.files.bands).at(0));
+    }
     EXPECT_EQ(inPlace.game.disc, read.game.disc);
     EXPECT_EQ(inPlace.game.band, read.game.band);
     EXPECT_EQ(inPlace.game.company, read.game.company);
