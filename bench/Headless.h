@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/RecordFile.h"
@@ -53,6 +54,16 @@ void WriteFile(const std::string& name, const std::vector<R>& records) {
   file.rewrite();
   for (const R& record : records) file.write(record);
   file.close();
+}
+
+// The files of a folder with the extension (".wrk", ".sav"), in name order.
+inline std::vector<std::filesystem::path> FilesOfKind(const std::filesystem::path& folder, std::string_view extension) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() == extension) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 inline double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }

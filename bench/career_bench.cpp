@@ -109,8 +109,7 @@ void Goal(bool met, const char* what, double value, double goal) {
 
 std::uintmax_t FolderBytes(const fs::path& folder, const char* extension) {
   std::uintmax_t total = 0;
-  for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().extension() == extension) total += fs::file_size(entry.path());
+  for (const fs::path& file : bench::FilesOfKind(folder, extension)) total += fs::file_size(file);
   return total;
 }
 
@@ -283,11 +282,7 @@ int main(int argc, char** argv) {
     status = 1;
   }
 
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(scratch.path())) {
-    if (entry.path().extension() == ".wrk") files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
+  const std::vector<fs::path> files = bench::FilesOfKind(scratch.path(), ".wrk");
   for (const fs::path& file : files) {
     std::printf("%-14s %10ju bytes\n", file.filename().string().c_str(), static_cast<std::uintmax_t>(fs::file_size(file)));
   }

@@ -84,11 +84,7 @@ int main(int argc, char** argv) {
     status = 1;
   }
 
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(scratch.path())) {
-    if (entry.path().extension() == ".wrk") files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
+  const std::vector<fs::path> files = bench::FilesOfKind(scratch.path(), ".wrk");
   // The checksum shows at a glance whether a change to the code left every
   // byte of a ten-year career the same.
   for (const fs::path& file : files) {

@@ -182,7 +182,7 @@ class KeyIndex {
   // Record `record` to be changed in place (RecordFile::edit); the caller
   // must leave its key as it is.
   R& editKeepingKey(RecordFile<R>& file, long record) {
-    const bool following = file_ == &file && openStamp_ == file.openStamp() && followed_ == file.changeStamp();
+    const bool following = followsEveryWrite(file);
     R& value = file.edit(record);
     if (following) followed_ = file.changeStamp();
     return value;
@@ -191,7 +191,7 @@ class KeyIndex {
   // Write `value` as record `record` (an existing one, or the one just past
   // the end), leaving the file after it.
   void write(RecordFile<R>& file, long record, const R& value) {
-    const bool following = file_ == &file && openStamp_ == file.openStamp() && followed_ == file.changeStamp();
+    const bool following = followsEveryWrite(file);
     file.seek(record);
     file.write(value);
     // An index that had followed every earlier write has only this one to
@@ -202,6 +202,11 @@ class KeyIndex {
   }
 
  private:
+  // Whether the index has taken in every write to the file so far.
+  bool followsEveryWrite(const RecordFile<R>& file) const {
+    return file_ == &file && openStamp_ == file.openStamp() && followed_ == file.changeStamp();
+  }
+
   void follow(RecordFile<R>& file) {
     if (file_ != &file || openStamp_ != file.openStamp()) {
       rebuild(file);

@@ -125,19 +125,9 @@ class RecordFile {
 
   // Record `index` as it stands, without moving the position. The
   // reference stays good until the file is next written, closed or opened
-  // (room for every record is made at opening, so looking at others does
-  // not move it).
-  const R& at(long index) {
-    requireOpen();
-    if (index < 0 || index >= size()) throw IoError(kDiskReadError, name_);
-    const auto i = static_cast<std::size_t>(index);
-    if (state_[i] == Held::BytesOnly) {
-      if (records_.size() <= i) records_.resize(i + 1);
-      records_[i].decode(bytes_.data() + i * kRecordSize);
-      state_[i] = Held::Decoded;
-    }
-    return records_[i];
-  }
+  // (records are held in blocks that never move, so looking at others or
+  // adding records does not move it).
+  const R& at(long index) { return decoded(index); }
 
   void write(const R& record) {
     requireOpen();
@@ -149,10 +139,7 @@ class RecordFile {
     }
     if (records_.size() <= i) records_.resize(i + 1);
     records_[i] = record;
-    state_[i] = Held::Changed;
     ++position_;
-    dirty_ = true;
-    stamp_ = detail::NextChangeStamp();
     noteWrite(i);
   }
 
@@ -166,18 +153,9 @@ class RecordFile {
   // position: the same as reading it, changing it and writing it back,
   // with no copy. The reference stays good as for at().
   R& edit(long index) {
-    requireOpen();
-    if (index < 0 || index >= size()) throw IoError(kDiskReadError, name_);
-    const auto i = static_cast<std::size_t>(index);
-    if (state_[i] == Held::BytesOnly) {
-      if (records_.size() <= i) records_.resize(i + 1);
-      records_[i].decode(bytes_.data() + i * kRecordSize);
-    }
-    state_[i] = Held::Changed;
-    dirty_ = true;
-    stamp_ = detail::NextChangeStamp();
-    noteWrite(i);
-    return records_[i];
+    R& record = decoded(index);
+    noteWrite(static_cast<std::size_t>(index));
+    return record;
   }
 
   // Write `record` as record `index` (an existing one, or the one just past
@@ -278,13 +256,13 @@ class RecordFile {
   // a copy and keeps a one-off pass over a file from building records.
   enum class Held : std::uint8_t { BytesOnly, Decoded, Changed };
 
+  // Room for the records is made only as far as records are used (a file
+  // opened to read one record makes one). Slots left from an earlier
+  // opening are reused, never trusted, until the state says decoded.
   void startHeld(std::size_t count) {
     state_.assign(count, Held::BytesOnly);
     writtenAt_.assign(count, 0);
     log_.clear();
-    // Room for the records is made only as far as records are used (a
-    // file opened to read one record makes one). Slots left from an earlier
-    // opening are reused, never trusted, until the state says decoded.
   }
 
   // Bytes for every changed record. Encoding what decoding gave back yields
@@ -336,7 +314,25 @@ class RecordFile {
   std::vector<LoggedWrite> log_;
   std::uint64_t logFrom_ = 0;
 
+  // Record `index`, decoded in place if it was only bytes.
+  R& decoded(long index) {
+    requireOpen();
+    if (index < 0 || index >= size()) throw IoError(kDiskReadError, name_);
+    const auto i = static_cast<std::size_t>(index);
+    if (state_[i] == Held::BytesOnly) {
+      if (records_.size() <= i) records_.resize(i + 1);
+      records_[i].decode(bytes_.data() + i * kRecordSize);
+      state_[i] = Held::Decoded;
+    }
+    return records_[i];
+  }
+
+  // Record i has changed: its bytes are made at the next store, and the
+  // write is stamped and listed for the file's indexes.
   void noteWrite(std::size_t i) {
+    state_[i] = Held::Changed;
+    dirty_ = true;
+    stamp_ = detail::NextChangeStamp();
     writtenAt_[i] = stamp_;
     if (log_.size() >= 2 * state_.size() + kLogSlack) {
       const auto half = log_.begin() + static_cast<long>(log_.size() / 2);

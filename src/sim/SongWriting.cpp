@@ -65,7 +65,7 @@ std::string DrawUnusedTitle(Game& game, const std::string& table, const TitleTak
 
 // Whether the band owns a song of the title. The songs file is left at its
 // end, as reading the band's songs leaves it.
-TitleTaken BandSongTitles(Game& game) {
+TitleTaken BandSongTitleTaken(Game& game) {
   game.files.songs.seek(game.files.songs.size());
   return [&game, band = game.band.name.str()](const std::string& title) {
     KeyList scratch;
@@ -106,7 +106,7 @@ void WriteAlbumSong(Game& game, const ArtistRecord& artist) {
   BandRecord& band = game.band;
   // The first song of an album always starts a disc of its own.
   const bool firstSong = band.albumSongsWritten <= 0;
-  const std::string title = DrawUnusedTitle(game, "newsongs.gam", BandSongTitles(game), "New Song");
+  const std::string title = DrawUnusedTitle(game, "newsongs.gam", BandSongTitleTaken(game), "New Song");
   band.albumSongsWritten = SaturateInt8(band.albumSongsWritten + 1);
   band.songsInStock = SaturateInt8(band.songsInStock + 1);
 
