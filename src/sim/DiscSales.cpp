@@ -18,6 +18,16 @@ namespace gl {
 
 namespace {
 
+// The buffers a sale leaves late: each record is copied to its buffer as it
+// stands, which is as the sale left it, since only later sales (which leave
+// their own records late) change those records before the copies are made.
+void SettleLateCopies(Game& game, LateCopies& late) {
+  if (late.disc >= 0) game.disc = game.files.discs.at(late.disc);
+  if (late.band >= 0) game.band = game.files.bands.at(late.band);
+  if (late.label >= 0) game.company = game.files.company.at(late.label);
+  late = LateCopies{};
+}
+
 // Sales are worked out in 64 bits, so no product of the formulas can
 // overflow; what goes back into a 32-bit field is held at its limits.
 using Wide = long long;
@@ -141,23 +151,23 @@ void SellFollowingWeek(Game& game, DiscRecord& disc, bool single, const BandReco
 // The label's share of the week's sales, less the band's royalties (none
 // are owed by a band that is gone); a damaged royalty rate is held to
 // 0..100.
-void PayLabel(Game& game, const DiscRecord& disc, bool single, int royalties) {
+void PayLabel(Game& game, const DiscRecord& disc, bool single, int royalties, LateCopies& late) {
   const Wide units = (Wide{disc.lastWeekUkSales} + disc.lastWeekGlobalSales) * (single ? 1 : 5);
   const Wide income = LabelIncome(units, royalties);
 
   auto& companies = game.files.company;
   // Paying a label keeps its name, so the list of labels of that name
-  // stays as it is while they are paid. Each is paid where it is held and
-  // then copied to the buffer, as reading, paying and writing it back
-  // would leave buffer and file.
+  // stays as it is while they are paid. Each is paid where it is held; the
+  // last one paid is the buffer's, as reading, paying and writing each
+  // back would leave buffer and file.
   const std::vector<long>& labels = game.indexes.companiesByName.find(companies, disc.label.view());
   for (std::size_t k = 0; k < labels.size(); ++k) {
     const long record = labels[k];
     CompanyRecord& label = game.indexes.companiesByName.editKeepingKey(companies, record);
     label.cash = SaturateInt32(Wide{label.cash} + income);
-    game.company = label;
+    late.label = record;
     companies.seek(record + 1);
-    SyncPlayerCash(game, game.company);
+    SyncPlayerCash(game, label);
   }
 }
 
@@ -241,7 +251,7 @@ namespace {
 // that is written back.
 enum class DiscHeld { InFile, InBuffer };
 
-void SellDiscRecord(Game& game, WeekMode mode, long discRecord, DiscRecord& disc, DiscHeld held) {
+void SellDiscRecord(Game& game, WeekMode mode, long discRecord, DiscRecord& disc, DiscHeld held, LateCopies& late) {
   auto& discs = game.files.discs;
   const bool single = ChartsAsSingle(disc);
 
@@ -250,6 +260,8 @@ void SellDiscRecord(Game& game, WeekMode mode, long discRecord, DiscRecord& disc
   bool bandFound = false;
   const bool debut = disc.lastWeekUkSales == 0;
   if (debut) {
+    // A debut reads into the buffers and may show them: they must stand.
+    SettleLateCopies(game, late);
     bandFound = FindBand(game, disc.band.view(), bandRecord);
     SellDebutWeek(game, disc, single, bandFound, mode);
   } else {
@@ -262,7 +274,7 @@ void SellDiscRecord(Game& game, WeekMode mode, long discRecord, DiscRecord& disc
   if (held == DiscHeld::InBuffer) discs.writeAt(discRecord, disc);
 
   const int royalties = !bandFound ? 0 : debut ? game.band.royalties : bands.at(bandRecord).royalties;
-  PayLabel(game, disc, single, royalties);
+  PayLabel(game, disc, single, royalties, late);
   WriteChartEntry(game, disc, single, mode);
 
   if (!bandFound) return;
@@ -272,7 +284,7 @@ void SellDiscRecord(Game& game, WeekMode mode, long discRecord, DiscRecord& disc
   } else {
     BandRecord& band = game.indexes.bandsByName.editKeepingKey(bands, bandRecord);
     AddToBandTotals(band, disc, single);
-    game.band = band;
+    late.band = bandRecord;
     bands.seek(bandRecord + 1);
   }
 }
@@ -280,16 +292,22 @@ void SellDiscRecord(Game& game, WeekMode mode, long discRecord, DiscRecord& disc
 }  // namespace
 
 void SellDisc(Game& game, WeekMode mode) {
-  SellDiscRecord(game, mode, game.files.discs.position() - 1, game.disc, DiscHeld::InBuffer);
+  LateCopies late;
+  SellDiscRecord(game, mode, game.files.discs.position() - 1, game.disc, DiscHeld::InBuffer, late);
+  SettleLateCopies(game, late);
 }
 
-void SellDiscInPlace(Game& game, WeekMode mode, long record) {
-  auto& discs = game.files.discs;
-  DiscRecord& disc = discs.edit(record);
-  SellDiscRecord(game, mode, record, disc, DiscHeld::InFile);
-  game.disc = disc;
+void DiscSalesPass::sell(long record) {
+  auto& discs = game_.files.discs;
+  // A sale keeps the disc's band, so the index of discs by band stays as
+  // it is.
+  DiscRecord& disc = game_.indexes.discsByBand.editKeepingKey(discs, record);
+  SellDiscRecord(game_, mode_, record, disc, DiscHeld::InFile, late_);
+  late_.disc = record;
   discs.seek(record + 1);
 }
+
+void DiscSalesPass::settle() { SettleLateCopies(game_, late_); }
 
 void SortChart(Game& game, int entryCount, ChartKind kind) {
   auto& chart = ChartFile(game, kind == ChartKind::Singles);

@@ -21,9 +21,32 @@ void UpdateChartStanding(Game& game);
 // and the band's totals. While preparing, every qualifying disc enters the
 // chart whatever its age and no reputation changes.
 void SellDisc(Game& game, WeekMode mode);
-// The same for disc `record`, sold where the file holds it: the file and
-// the disc buffer end as reading the disc and SellDisc leave them.
-void SellDiscInPlace(Game& game, WeekMode mode, long record);
+
+// The records a sale leaves to be copied to the game's buffers (-1: none):
+// the disc sold, the band added to, the last label paid.
+struct LateCopies {
+  long disc = -1;
+  long band = -1;
+  long label = -1;
+};
+
+// The week's sales of discs that are out, each sold where the file holds
+// it. Most discs of a long career sell in a few hundred nanoseconds, less
+// than copying the disc, band and label records to the buffers, so those
+// copies wait for a sale that needs the buffers (a debut) or settle(): then
+// files, buffers and positions stand as reading each disc in turn and
+// SellDisc would leave them.
+class DiscSalesPass {
+ public:
+  DiscSalesPass(Game& game, WeekMode mode) : game_(game), mode_(mode) {}
+  void sell(long record);
+  void settle();
+
+ private:
+  Game& game_;
+  WeekMode mode_;
+  LateCopies late_;
+};
 
 // Sorts the first entryCount entries of one chart file, largest sales first;
 // equal sales keep their order.

@@ -104,11 +104,13 @@ void DiscPassTwo(Game& game, WeekMode mode) {
   // Discs made during the band pass are visited too; none of them is out
   // yet. A disc that is not out is only looked at in place; the pass ends
   // with the buffer and the file as reading every disc leaves them.
+  DiscSalesPass sales(game, mode);
   bool lastRead = true;
   for (long i = 0; i < discs.size(); ++i) {
     lastRead = DiscIsOut(game, discs.at(i));
-    if (lastRead) SellDiscInPlace(game, mode, i);
+    if (lastRead) sales.sell(i);
   }
+  sales.settle();
   if (!lastRead) Reload(discs, game.disc, discs.size() - 1);
 }
 

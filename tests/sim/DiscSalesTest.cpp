@@ -493,9 +493,12 @@ TEST_F(DiscSalesTest, BandWhoseRecordWasTakenOverIsGoneForItsDiscs) {
   EXPECT_EQ(band(0), newcomer);
 }
 
-// The weekly pass sells each disc where the file holds it: every file, the
-// buffers and the file positions end as reading the disc and selling it
-// leave them, for each way a sale goes.
+// The weekly pass sells each disc where the file holds it and copies the
+// records to the buffers only when it settles: every file and position
+// ends as reading each disc and selling it leave them, and so do the
+// buffers once settled, whether after each sale or once after all of them
+// (a later sale of another band and label must not leave an earlier one's
+// records behind), for each way a sale goes.
 TEST_F(DiscSalesTest, SellingInPlaceEndsAsReadingAndSelling) {
   DiscRecord following = MakeDisc("Tin Roof", "Velvet Ladle", "Single", 70, 1, 2003);
   following.lastWeekUkSales = 40000;
@@ -506,35 +509,50 @@ TEST_F(DiscSalesTest, SellingInPlaceEndsAsReadingAndSelling) {
   DiscRecord gone = MakeDisc("Old Lantern", "Nobody Now", "Single", 60, 1, 2002);
   gone.lastWeekUkSales = 500;
   DiscRecord debut = MakeDisc("First Light", "Velvet Ladle", "Single", 75, 10, 2003);
+  DiscRecord again = MakeDisc("Second Wind", "Velvet Ladle", "Single", 72, 1, 2003);
+  again.lastWeekUkSales = 1200;
+  again.lastWeekGlobalSales = 800;
   contents.companies.push_back(MakeCompany(kRival, 0));  // a second label of the same name
-  contents.discs = {following, album, gone, debut};
+  contents.discs = {following, album, gone, debut, album, again, gone};
   contents.singles = {MakeChartEntry("Tin Roof", "Velvet Ladle", 50000)};
   contents.albums = {MakeChartEntry("Long Field", "Paper Kites", 8000)};
 
-  CaseCareer read(contents);
-  CaseCareer inPlace(contents);
-  for (long d = 0; d < static_cast<long>(contents.discs.size()); ++d) {
-    SCOPED_TRACE(d);
-    Sell(read.game, d, WeekMode::Played);
-    SellDiscInPlace(inPlace.game, WeekMode::Played, d);
-    EXPECT_EQ(ReadOpenFile(inPlace.game.files.discs), ReadOpenFile(read.game.files.discs));
-    EXPECT_EQ(ReadOpenFile(inPlace.game.files.bands), ReadOpenFile(read.game.files.bands));
-    EXPECT_EQ(ReadOpenFile(inPlace.game.files.company), ReadOpenFile(read.game.files.company));
-    EXPECT_EQ(ReadOpenFile(inPlace.game.files.artists), ReadOpenFile(read.game.files.artists));
-    EXPECT_EQ(ReadOpenFile(inPlace.game.files.singles), ReadOpenFile(read.game.files.singles));
-    EXPECT_EQ(ReadOpenFile(inPlace.game.files.albums), ReadOpenFile(read.game.files.albums));
-    // Both ways leave the band of a following week's sale in the buffer,
-    // as reading it did.
-    if (d == 0) {
-      EXPECT_EQ(read.game.band, ReadOpenFile(read.game.files.bands).at(0));
+  for (const bool settleEachSale : {true, false}) {
+    SCOPED_TRACE(settleEachSale ? "settled after each sale" : "settled once");
+    CaseCareer read(contents);
+    CaseCareer inPlace(contents);
+    DiscSalesPass sales(inPlace.game, WeekMode::Played);
+    const auto expectSameBuffers = [&] {
+      EXPECT_EQ(inPlace.game.disc, read.game.disc);
+      EXPECT_EQ(inPlace.game.band, read.game.band);
+      EXPECT_EQ(inPlace.game.company, read.game.company);
+    };
+    for (long d = 0; d < static_cast<long>(contents.discs.size()); ++d) {
+      SCOPED_TRACE(d);
+      Sell(read.game, d, WeekMode::Played);
+      sales.sell(d);
+      EXPECT_EQ(ReadOpenFile(inPlace.game.files.discs), ReadOpenFile(read.game.files.discs));
+      EXPECT_EQ(ReadOpenFile(inPlace.game.files.bands), ReadOpenFile(read.game.files.bands));
+      EXPECT_EQ(ReadOpenFile(inPlace.game.files.company), ReadOpenFile(read.game.files.company));
+      EXPECT_EQ(ReadOpenFile(inPlace.game.files.artists), ReadOpenFile(read.game.files.artists));
+      EXPECT_EQ(ReadOpenFile(inPlace.game.files.singles), ReadOpenFile(read.game.files.singles));
+      EXPECT_EQ(ReadOpenFile(inPlace.game.files.albums), ReadOpenFile(read.game.files.albums));
+      // Both ways leave the band of a following week's sale in the buffer,
+      // as reading it did.
+      if (d == 0) {
+        EXPECT_EQ(read.game.band, ReadOpenFile(read.game.files.bands).at(0));
+      }
+      EXPECT_EQ(inPlace.game.player.cash, read.game.player.cash);
+      EXPECT_EQ(inPlace.game.files.discs.position(), read.game.files.discs.position());
+      EXPECT_EQ(inPlace.game.files.bands.position(), read.game.files.bands.position());
+      EXPECT_EQ(inPlace.game.files.company.position(), read.game.files.company.position());
+      if (settleEachSale) {
+        sales.settle();
+        expectSameBuffers();
+      }
     }
-    EXPECT_EQ(inPlace.game.disc, read.game.disc);
-    EXPECT_EQ(inPlace.game.band, read.game.band);
-    EXPECT_EQ(inPlace.game.company, read.game.company);
-    EXPECT_EQ(inPlace.game.player.cash, read.game.player.cash);
-    EXPECT_EQ(inPlace.game.files.discs.position(), read.game.files.discs.position());
-    EXPECT_EQ(inPlace.game.files.bands.position(), read.game.files.bands.position());
-    EXPECT_EQ(inPlace.game.files.company.position(), read.game.files.company.position());
+    sales.settle();
+    expectSameBuffers();
   }
 }
 
