@@ -20,6 +20,7 @@
 #include "data/ChartEntry.h"
 #include "data/CompanyRecord.h"
 #include "data/DiscRecord.h"
+#include "data/GameTerms.h"
 #include "data/GigRecord.h"
 #include "data/RecordFile.h"
 #include "data/SongRecord.h"
@@ -91,19 +92,20 @@ class KeyRecords {
   }
 
   // The records of the key, the key taken in first if it is new.
-  std::vector<long>& at(std::string_view key) {
-    if (std::vector<long>* found = find(key)) return *found;
+  std::vector<long>& at(std::string_view key) { return entries_[placeOf(key)].records; }
+
+  // The key's place (taken in first if it is new): it stays the key's for
+  // as long as the table lives, so a caller that looks the same key up week
+  // after week can keep the place instead of hashing the key each time.
+  std::size_t placeOf(std::string_view key) {
+    if (const std::size_t entry = entryOf(key); entry != 0) return entry - 1;
     if (2 * (entries_.size() + 1) > slots_.size()) grow();
     const std::uint64_t hash = Hash(key);
     entries_.push_back({std::string(key), {}});
     place(hash, entries_.size());
-    return entries_.back().records;
+    return entries_.size() - 1;
   }
-
-  void clear() {
-    slots_.clear();
-    entries_.clear();
-  }
+  std::vector<long>& recordsAt(std::size_t place) { return entries_[place].records; }
 
  private:
   struct Slot {
@@ -126,8 +128,16 @@ class KeyRecords {
       hash = (hash ^ word) * kMultiplier;
       hash ^= hash >> 32;
     }
+    // The last bytes: the last eight (some taken twice) when the key has
+    // as many, which costs one load instead of a copy of a varying length.
     std::uint64_t tail = 0;
-    if (i < key.size()) std::memcpy(&tail, key.data() + i, key.size() - i);
+    if (i < key.size()) {
+      if (key.size() >= 8) {
+        std::memcpy(&tail, key.data() + key.size() - 8, 8);
+      } else {
+        for (; i < key.size(); ++i) tail = (tail << 8) | static_cast<unsigned char>(key[i]);
+      }
+    }
     hash = (hash ^ tail) * kMultiplier;
     return hash ^ (hash >> 29);
   }
@@ -160,6 +170,11 @@ class KeyRecords {
   std::vector<Entry> entries_;
 };
 
+// Where an index keeps a key (KeyIndex::placeOf).
+struct KeyPlace {
+  std::size_t entry = 0;
+};
+
 template <class R>
 class KeyIndex {
  public:
@@ -176,6 +191,17 @@ class KeyIndex {
   // The first record with this key, or -1.
   long first(RecordFile<R>& file, std::string_view key) {
     const std::vector<long>& records = find(file, key);
+    return records.empty() ? -1 : records.front();
+  }
+
+  // The same, by the key's place (see KeyRecords::placeOf).
+  KeyPlace placeOf(std::string_view key) { return {map_.placeOf(key)}; }
+  const std::vector<long>& find(RecordFile<R>& file, KeyPlace place) {
+    follow(file);
+    return map_.recordsAt(place.entry);
+  }
+  long first(RecordFile<R>& file, KeyPlace place) {
+    const std::vector<long>& records = find(file, place);
     return records.empty() ? -1 : records.front();
   }
 
@@ -218,7 +244,10 @@ class KeyIndex {
   }
 
   void rebuild(RecordFile<R>& file) {
-    map_.clear();
+    // The keys keep their places; only their records go.
+    for (const std::vector<std::string>& held : keys_) {
+      for (const std::string& key : held) map_.at(key).clear();
+    }
     keys_.clear();
     for (long record = 0; record < file.size(); ++record) rekey(record, file.at(record));
     // A rebuild has always left the file at its end, as a read of every
@@ -305,6 +334,38 @@ inline void SongUserKeys(const SongRecord& song, KeyList& keys) {
   for (const auto& band : song.usageBand) keys.add(band.view());
 }
 
+// Every week each disc that is out is looked up by its band, its label and
+// its chart entry (title and band, in the chart of its kind). The places of
+// those keys are kept for each disc record while the disc keeps the texts
+// they were made from, so most lookups hash nothing.
+struct LookupIndexes;
+
+class DiscKeyPlaces {
+ public:
+  struct Places {
+    KeyPlace band;
+    KeyPlace label;
+    KeyPlace chart;  // in the chart of the disc's kind
+  };
+
+  Places of(long record, const DiscRecord& disc, LookupIndexes& indexes);
+
+ private:
+  struct Held {
+    bool known = false;
+    PString<32> title;
+    PString<32> band;
+    PString<32> label;
+    PString<6> kind;
+    Places places;
+  };
+  Held& slot(std::size_t record) {
+    if (record >= held_.size()) held_.resize(record + 1);
+    return held_[record];
+  }
+  std::vector<Held> held_;  // by disc record
+};
+
 // The indexes of one game's files.
 struct LookupIndexes {
   KeyIndex<BandRecord> bandsByName{&BandNameKey};
@@ -316,6 +377,25 @@ struct LookupIndexes {
   KeyIndex<SongRecord> songsByOwner{&SongOwnerKeys};
   KeyIndex<SongRecord> songsByOwnerTitle{&SongOwnerTitleKeys};
   KeyIndex<SongRecord> songsByUser{&SongUserKeys};
+  DiscKeyPlaces discKeyPlaces;
 };
+
+inline DiscKeyPlaces::Places DiscKeyPlaces::of(long record, const DiscRecord& disc, LookupIndexes& indexes) {
+  Held unkept;
+  Held& held = record < 0 ? unkept : slot(static_cast<std::size_t>(record));
+  if (!held.known || !(held.title == disc.title) || !(held.band == disc.band) || !(held.label == disc.label) ||
+      !(held.kind == disc.kind)) {
+    KeyList scratch;
+    auto& chart = disc.kind == kSingle ? indexes.singlesByDisc : indexes.albumsByDisc;
+    held.places = {indexes.bandsByName.placeOf(disc.band.view()), indexes.companiesByName.placeOf(disc.label.view()),
+                   chart.placeOf(DiscKey(disc.title.view(), disc.band.view(), scratch))};
+    held.title = disc.title;
+    held.band = disc.band;
+    held.label = disc.label;
+    held.kind = disc.kind;
+    held.known = true;
+  }
+  return held.places;
+}
 
 }  // namespace gl

@@ -34,9 +34,10 @@ RecordFile<ChartEntry>& ChartFile(Game& game, bool single) {
 
 ChartEntry& ChartBuffer(Game& game, bool single) { return single ? game.singlesEntry : game.albumsEntry; }
 
-long FindChartEntry(Game& game, bool single, std::string_view title, std::string_view band) {
-  KeyList scratch;
-  return ChartIndex(game, single).first(ChartFile(game, single), DiscKey(title, band, scratch));
+long FindChartEntry(Game& game, long discRecord, const DiscRecord& disc) {
+  const bool single = ChartsAsSingle(disc);
+  const KeyPlace entry = game.indexes.discKeyPlaces.of(discRecord, disc, game.indexes).chart;
+  return ChartIndex(game, single).first(ChartFile(game, single), entry);
 }
 
 void WriteChartEntryAt(Game& game, bool single, long record, const ChartEntry& entry) {

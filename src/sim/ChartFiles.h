@@ -26,9 +26,10 @@ inline long ChartTop(bool single) { return single ? kSinglesChartTop : kAlbumsCh
 RecordFile<ChartEntry>& ChartFile(Game& game, bool single);
 ChartEntry& ChartBuffer(Game& game, bool single);
 
-// The 0-based record of the entry with this title and band in the singles
-// (single) or albums chart, first match, or -1 when the chart has none.
-long FindChartEntry(Game& game, bool single, std::string_view title, std::string_view band);
+// The 0-based record of the entry of disc record `discRecord` (held in
+// `disc`) in the chart of its kind, found by its title and band, first
+// match, or -1 when the chart has none.
+long FindChartEntry(Game& game, long discRecord, const DiscRecord& disc);
 // Write `entry` as record `record` of that chart (an existing one, or the
 // one just past the end).
 void WriteChartEntryAt(Game& game, bool single, long record, const ChartEntry& entry);

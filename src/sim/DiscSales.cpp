@@ -38,7 +38,7 @@ Wide Draw(Game& game, Wide range) { return range <= 0 ? 0 : game.Random(range); 
 
 // The disc's band, first of its name, into the band buffer. A band that is
 // gone leaves the buffer alone: nothing of another band may be used.
-bool FindBand(Game& game, std::string_view name, long& record) {
+bool FindBand(Game& game, KeyPlace name, long& record) {
   record = game.indexes.bandsByName.first(game.files.bands, name);
   if (record < 0) return false;
   game.files.bands.seek(record);
@@ -151,7 +151,7 @@ void SellFollowingWeek(Game& game, DiscRecord& disc, bool single, const BandReco
 // The label's share of the week's sales, less the band's royalties (none
 // are owed by a band that is gone); a damaged royalty rate is held to
 // 0..100.
-void PayLabel(Game& game, const DiscRecord& disc, bool single, int royalties, LateCopies& late) {
+void PayLabel(Game& game, const DiscRecord& disc, KeyPlace label, bool single, int royalties, LateCopies& late) {
   const Wide units = (Wide{disc.lastWeekUkSales} + disc.lastWeekGlobalSales) * (single ? 1 : 5);
   const Wide income = LabelIncome(units, royalties);
 
@@ -160,22 +160,22 @@ void PayLabel(Game& game, const DiscRecord& disc, bool single, int royalties, La
   // stays as it is while they are paid. Each is paid where it is held; the
   // last one paid is the buffer's, as reading, paying and writing each
   // back would leave buffer and file.
-  const std::vector<long>& labels = game.indexes.companiesByName.find(companies, disc.label.view());
+  const std::vector<long>& labels = game.indexes.companiesByName.find(companies, label);
   for (std::size_t k = 0; k < labels.size(); ++k) {
     const long record = labels[k];
-    CompanyRecord& label = game.indexes.companiesByName.editKeepingKey(companies, record);
-    label.cash = SaturateInt32(Wide{label.cash} + income);
+    CompanyRecord& company = game.indexes.companiesByName.editKeepingKey(companies, record);
+    company.cash = SaturateInt32(Wide{company.cash} + income);
     late.label = record;
     companies.seek(record + 1);
-    SyncPlayerCash(game, label);
+    SyncPlayerCash(game, company);
   }
 }
 
 // The disc's entry in its chart: written over the old one, or added for a
 // disc out this very week (or any disc while a new game is prepared).
-void WriteChartEntry(Game& game, const DiscRecord& disc, bool single, WeekMode mode) {
+void WriteChartEntry(Game& game, long discRecord, const DiscRecord& disc, bool single, WeekMode mode) {
   if (single && disc.ukSales <= 0) return;
-  const long existing = FindChartEntry(game, single, disc.title.view(), disc.band.view());
+  const long existing = FindChartEntry(game, discRecord, disc);
   const bool releasedThisWeek = game.weeksUntil(disc.releaseWeek, disc.releaseYear) >= 0;
   if (existing < 0 && !releasedThisWeek && mode != WeekMode::Preparing) return;
 
@@ -234,7 +234,7 @@ void UpdateChartStanding(Game& game) {
   const long discRecord = discs.position() - 1;
   DiscRecord& disc = game.disc;
   const bool single = ChartsAsSingle(disc);
-  const long found = FindChartEntry(game, single, disc.title.view(), disc.band.view());
+  const long found = FindChartEntry(game, discRecord, disc);
   if (found < 0) return;
   // The chart-top test is on the true place; only the stored copy is held
   // to what one byte can keep.
@@ -258,24 +258,25 @@ void SellDiscRecord(Game& game, WeekMode mode, long discRecord, DiscRecord& disc
   auto& bands = game.files.bands;
   long bandRecord = -1;
   bool bandFound = false;
+  const DiscKeyPlaces::Places places = game.indexes.discKeyPlaces.of(discRecord, disc, game.indexes);
   const bool debut = disc.lastWeekUkSales == 0;
   if (debut) {
     // A debut reads into the buffers and may show them: they must stand.
     SettleLateCopies(game, late);
-    bandFound = FindBand(game, disc.band.view(), bandRecord);
+    bandFound = FindBand(game, places.band, bandRecord);
     SellDebutWeek(game, disc, single, bandFound, mode);
   } else {
     // The band is only looked at until its totals grow; it reaches the
     // buffer at the end, as the debut week's read and write leave it.
-    bandRecord = game.indexes.bandsByName.first(bands, disc.band.view());
+    bandRecord = game.indexes.bandsByName.first(bands, places.band);
     bandFound = bandRecord >= 0;
     SellFollowingWeek(game, disc, single, bandFound ? &bands.at(bandRecord) : nullptr);
   }
   if (held == DiscHeld::InBuffer) discs.writeAt(discRecord, disc);
 
   const int royalties = !bandFound ? 0 : debut ? game.band.royalties : bands.at(bandRecord).royalties;
-  PayLabel(game, disc, single, royalties, late);
-  WriteChartEntry(game, disc, single, mode);
+  PayLabel(game, disc, places.label, single, royalties, late);
+  WriteChartEntry(game, discRecord, disc, single, mode);
 
   if (!bandFound) return;
   if (debut) {

@@ -42,10 +42,10 @@ void AdvanceCalendar(Game& game) {
 
 // Whether the first disc pass has anything to do with the disc: promote
 // it before its release, or bring its chart standing up to date.
-bool DiscPassOneActsOn(Game& game, const DiscRecord& disc) {
+bool DiscPassOneActsOn(Game& game, long record, const DiscRecord& disc) {
   if (disc.scheduled != 1) return false;
   if (ReleaseIsAhead(game, disc) && !game.isPlayerLabel(disc.label)) return true;
-  return FindChartEntry(game, ChartsAsSingle(disc), disc.title.view(), disc.band.view()) >= 0;
+  return FindChartEntry(game, record, disc) >= 0;
 }
 
 void DiscPassOne(Game& game) {
@@ -56,7 +56,7 @@ void DiscPassOne(Game& game) {
   // leaves them.
   bool lastRead = true;
   for (long i = 0; i < discs.size(); ++i) {
-    lastRead = DiscPassOneActsOn(game, discs.at(i));
+    lastRead = DiscPassOneActsOn(game, i, discs.at(i));
     if (!lastRead) continue;
     Reload(discs, game.disc, i);
     if (ReleaseIsAhead(game, game.disc) && !game.isPlayerLabel(game.disc.label)) {

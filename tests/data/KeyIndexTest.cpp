@@ -4,6 +4,7 @@
 // opened again on other content.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,15 +43,24 @@ struct KeyIndexTest : ::testing::Test {
     songs.append(Song("Ferry Bell", {"Lamp Oil", "Quiet Harbour"}));
     songs.append(Song("Low Tide", {"Quiet Harbour", "Quiet Harbour"}));
   }
+  // By the key and by its place, taken before any record had the key: a
+  // place answers as its key does, through writes and a file opened again.
   void expectScan() {
-    for (std::string_view band : {"Lamp Oil", "Quiet Harbour", "Red Kettle", ""}) {
+    for (std::string_view band : kBands) {
       EXPECT_EQ(index.find(songs, band), ScanOwners(songs, band)) << band;
+      EXPECT_EQ(index.find(songs, places.at(std::string(band))), ScanOwners(songs, band)) << band;
     }
   }
 
+  static constexpr std::string_view kBands[] = {"Lamp Oil", "Quiet Harbour", "Red Kettle", ""};
   test::TempDir dir;
   RecordFile<SongRecord> songs{"songs.wrk"};
   KeyIndex<SongRecord> index{&SongOwnerKeys};
+  std::map<std::string, KeyPlace> places = [this] {
+    std::map<std::string, KeyPlace> taken;
+    for (std::string_view band : kBands) taken[std::string(band)] = index.placeOf(band);
+    return taken;
+  }();
 };
 
 TEST_F(KeyIndexTest, SeveralKeysOfOneRecordAndTheSameKeyTwice) {
@@ -105,6 +115,74 @@ TEST_F(KeyIndexTest, AFileOpenedAgainIsIndexedAnew) {
   songs.close();
   songs.reset();
   expectScan();
+}
+
+// The places kept for a disc's band, label and chart entry answer as its
+// texts do, whatever of them changes on the same record.
+TEST(DiscKeyPlacesTest, FollowTheDiscsTexts) {
+  test::TempDir dir;
+  LookupIndexes indexes;
+  RecordFile<BandRecord> bands{"bands.wrk"};
+  RecordFile<CompanyRecord> companies{"company.wrk"};
+  RecordFile<ChartEntry> singles{"singles.wrk"};
+  RecordFile<ChartEntry> albums{"albums.wrk"};
+  bands.rewrite();
+  companies.rewrite();
+  singles.rewrite();
+  albums.rewrite();
+  for (const char* name : {"Lamp Oil", "Red Kettle"}) {
+    BandRecord band;
+    band.name = name;
+    bands.append(band);
+  }
+  for (const char* name : {"Harbour Records", "Kettle Music"}) {
+    CompanyRecord company;
+    company.name = name;
+    companies.append(company);
+  }
+  ChartEntry entry;
+  entry.title = "Tin Roof";
+  entry.band = "Lamp Oil";
+  singles.append(entry);
+  entry.band = "Red Kettle";
+  albums.append(entry);
+
+  DiscRecord disc;
+  disc.title = "Tin Roof";
+  disc.band = "Lamp Oil";
+  disc.label = "Harbour Records";
+  disc.kind = "Single";
+  struct Change {
+    const char* what;
+    void (*apply)(DiscRecord& disc);
+  };
+  const std::vector<Change> changes = {
+      {"as made", [](DiscRecord&) {}},
+      {"another band", [](DiscRecord& d) { d.band = "Red Kettle"; }},
+      {"an album", [](DiscRecord& d) { d.kind = "Album"; }},
+      {"another label", [](DiscRecord& d) { d.label = "Kettle Music"; }},
+      {"a label no company has", [](DiscRecord& d) { d.label = "Nobody's"; }},
+      {"another title", [](DiscRecord& d) { d.title = "Salt Road"; }},
+      {"the first band again", [](DiscRecord& d) { d.band = "Lamp Oil"; }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.apply(disc);
+    const DiscKeyPlaces::Places places = indexes.discKeyPlaces.of(0, disc, indexes);
+    KeyList scratch;
+    const std::string_view chartKey = DiscKey(disc.title.view(), disc.band.view(), scratch);
+    const bool single = disc.kind == "Single";
+    auto& chartIndex = single ? indexes.singlesByDisc : indexes.albumsByDisc;
+    auto& chart = single ? singles : albums;
+    EXPECT_EQ(indexes.bandsByName.first(bands, places.band), indexes.bandsByName.first(bands, disc.band.view()));
+    EXPECT_EQ(indexes.companiesByName.first(companies, places.label),
+              indexes.companiesByName.first(companies, disc.label.view()));
+    EXPECT_EQ(chartIndex.first(chart, places.chart), chartIndex.first(chart, chartKey));
+  }
+  EXPECT_EQ(indexes.albumsByDisc.first(albums, indexes.discKeyPlaces.of(0, disc, indexes).chart), -1);
+  disc.title = "Tin Roof";
+  disc.band = "Red Kettle";
+  EXPECT_EQ(indexes.albumsByDisc.first(albums, indexes.discKeyPlaces.of(0, disc, indexes).chart), 0);
 }
 
 }  // namespace
