@@ -86,13 +86,6 @@ class KeyRecords {
     const std::size_t entry = entryOf(key);
     return entry == 0 ? nullptr : &entries_[entry - 1].records;
   }
-  std::vector<long>* find(std::string_view key) {
-    const std::size_t entry = entryOf(key);
-    return entry == 0 ? nullptr : &entries_[entry - 1].records;
-  }
-
-  // The records of the key, the key taken in first if it is new.
-  std::vector<long>& at(std::string_view key) { return entries_[placeOf(key)].records; }
 
   // The key's place (taken in first if it is new): it stays the key's for
   // as long as the table lives, so a caller that looks the same key up week
@@ -102,10 +95,37 @@ class KeyRecords {
     if (2 * (entries_.size() + 1) > slots_.size()) grow();
     const std::uint64_t hash = Hash(key);
     entries_.push_back({std::string(key), {}});
+    firsts_.push_back(kNone);
     place(hash, entries_.size());
     return entries_.size() - 1;
   }
-  std::vector<long>& recordsAt(std::size_t place) { return entries_[place].records; }
+  const std::vector<long>& recordsAt(std::size_t place) const { return entries_[place].records; }
+  // The first of them, or -1: kept apart, in a table small enough to stay
+  // in the processor's cache when a week looks up thousands of keys.
+  long firstAt(std::size_t place) const { return firsts_[place]; }
+
+  // A record that has the key now, or no longer has it; the records of a
+  // key are kept in file order.
+  void add(std::string_view key, long record) {
+    const std::size_t at = placeOf(key);
+    std::vector<long>& records = entries_[at].records;
+    records.insert(std::lower_bound(records.begin(), records.end(), record), record);
+    firsts_[at] = records.front();
+  }
+  void forget(std::string_view key, long record) {
+    const std::size_t entry = entryOf(key);
+    if (entry == 0) return;
+    std::vector<long>& records = entries_[entry - 1].records;
+    std::erase(records, record);
+    firsts_[entry - 1] = records.empty() ? kNone : records.front();
+  }
+  // No record has the key any more.
+  void empty(std::string_view key) {
+    const std::size_t entry = entryOf(key);
+    if (entry == 0) return;
+    entries_[entry - 1].records.clear();
+    firsts_[entry - 1] = kNone;
+  }
 
  private:
   struct Slot {
@@ -166,8 +186,10 @@ class KeyRecords {
     for (std::size_t e = 0; e < entries_.size(); ++e) place(Hash(entries_[e].key), e + 1);
   }
 
+  static constexpr long kNone = -1;
   std::vector<Slot> slots_;
   std::vector<Entry> entries_;
+  std::vector<long> firsts_;  // by entry
 };
 
 // Where an index keeps a key (KeyIndex::placeOf).
@@ -201,8 +223,8 @@ class KeyIndex {
     return map_.recordsAt(place.entry);
   }
   long first(RecordFile<R>& file, KeyPlace place) {
-    const std::vector<long>& records = find(file, place);
-    return records.empty() ? -1 : records.front();
+    follow(file);
+    return map_.firstAt(place.entry);
   }
 
   // Record `record` to be changed in place (RecordFile::edit); the caller
@@ -246,7 +268,7 @@ class KeyIndex {
   void rebuild(RecordFile<R>& file) {
     // The keys keep their places; only their records go.
     for (const std::vector<std::string>& held : keys_) {
-      for (const std::string& key : held) map_.at(key).clear();
+      for (const std::string& key : held) map_.empty(key);
     }
     keys_.clear();
     for (long record = 0; record < file.size(); ++record) rekey(record, file.at(record));
@@ -266,10 +288,10 @@ class KeyIndex {
     if (slot >= keys_.size()) keys_.resize(slot + 1);
     std::vector<std::string>& held = keys_[slot];
     if (Same(held, now)) return;
-    for (const std::string& key : held) forget(key, record);
+    for (const std::string& key : held) map_.forget(key, record);
     held.clear();
     for (std::size_t k = 0; k < now.size(); ++k) {
-      add(now[k], record);
+      map_.add(now[k], record);
       held.emplace_back(now[k]);
     }
   }
@@ -280,15 +302,6 @@ class KeyIndex {
       if (held[k] != now[k]) return false;
     }
     return true;
-  }
-
-  void add(std::string_view key, long record) {
-    std::vector<long>& records = map_.at(key);
-    records.insert(std::lower_bound(records.begin(), records.end(), record), record);
-  }
-
-  void forget(std::string_view key, long record) {
-    if (std::vector<long>* records = map_.find(key)) std::erase(*records, record);
   }
 
   KeysOf keysOf_;
@@ -351,6 +364,13 @@ class DiscKeyPlaces {
   Places of(long record, const DiscRecord& disc, LookupIndexes& indexes);
 
  private:
+  // Equal bytes are equal texts, compared at a known size; equal texts
+  // with other bytes after them would only cost a fresh look-up.
+  template <int N>
+  static bool SameBytes(const PString<N>& a, const PString<N>& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+  }
+
   struct Held {
     bool known = false;
     PString<32> title;
@@ -383,8 +403,8 @@ struct LookupIndexes {
 inline DiscKeyPlaces::Places DiscKeyPlaces::of(long record, const DiscRecord& disc, LookupIndexes& indexes) {
   Held unkept;
   Held& held = record < 0 ? unkept : slot(static_cast<std::size_t>(record));
-  if (!held.known || !(held.title == disc.title) || !(held.band == disc.band) || !(held.label == disc.label) ||
-      !(held.kind == disc.kind)) {
+  if (!held.known || !SameBytes(held.title, disc.title) || !SameBytes(held.band, disc.band) ||
+      !SameBytes(held.label, disc.label) || !SameBytes(held.kind, disc.kind)) {
     KeyList scratch;
     auto& chart = disc.kind == kSingle ? indexes.singlesByDisc : indexes.albumsByDisc;
     held.places = {indexes.bandsByName.placeOf(disc.band.view()), indexes.companiesByName.placeOf(disc.label.view()),
