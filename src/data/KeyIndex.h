@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/ArtistRecord.h"
 #include "data/BandRecord.h"
 #include "data/ChartEntry.h"
 #include "data/CompanyRecord.h"
@@ -236,6 +237,15 @@ class KeyIndex {
     return value;
   }
 
+  // Write `value` over record `record`, leaving the file after it; the
+  // caller must leave its key as it is.
+  void writeKeepingKey(RecordFile<R>& file, long record, const R& value) {
+    const bool following = followsEveryWrite(file);
+    file.seek(record);
+    file.write(value);
+    if (following) followed_ = file.changeStamp();
+  }
+
   // Write `value` as record `record` (an existing one, or the one just past
   // the end), leaving the file after it.
   void write(RecordFile<R>& file, long record, const R& value) {
@@ -325,6 +335,7 @@ inline std::string_view DiscKey(std::string_view title, std::string_view band, K
 }
 
 // The keys the game finds records by.
+inline void ArtistBandKey(const ArtistRecord& artist, KeyList& keys) { keys.add(artist.band.view()); }
 inline void BandNameKey(const BandRecord& band, KeyList& keys) { keys.add(band.name.view()); }
 inline void CompanyNameKey(const CompanyRecord& company, KeyList& keys) { keys.add(company.name.view()); }
 inline void ChartDiscKey(const ChartEntry& entry, KeyList& keys) { AddDiscKey(keys, entry.title.view(), entry.band.view()); }
@@ -388,6 +399,7 @@ class DiscKeyPlaces {
 
 // The indexes of one game's files.
 struct LookupIndexes {
+  KeyIndex<ArtistRecord> artistsByBand{&ArtistBandKey};
   KeyIndex<BandRecord> bandsByName{&BandNameKey};
   KeyIndex<CompanyRecord> companiesByName{&CompanyNameKey};
   KeyIndex<ChartEntry> singlesByDisc{&ChartDiscKey};

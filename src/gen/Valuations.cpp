@@ -13,6 +13,8 @@ namespace gl {
 namespace {
 
 constexpr std::array<std::int32_t, 6> kGradeWage{1500, 1350, 1200, 1100, 980, 600};
+// A band with a member this tired (or injured) needs rest.
+constexpr int kTiredBelow = 35;
 
 // Runs `visit` on every record of an open file, in file order, through a
 // record of its own; the file's position is put back afterwards so that a
@@ -108,10 +110,14 @@ void UpdateBandFromMembers(Game& game, Revaluation revaluation) {
 }
 
 bool BandNeedsRest(Game& game) {
+  auto& artists = game.files.artists;
+  const long saved = artists.position();
   bool tired = false;
-  ForEachRecord(game.files.artists, [&](const ArtistRecord& artist) {
-    if (artist.band == game.band.name && artist.energy < 35) tired = true;
-  });
+  for (long i : game.indexes.artistsByBand.find(artists, game.band.name.view())) {
+    if (artists.at(i).energy < kTiredBelow) tired = true;
+  }
+  // Finding the band's members may have read the whole file.
+  artists.seek(saved);
   return tired;
 }
 

@@ -84,8 +84,7 @@ void UpdateArtistEnergy(Game& game) {
     if (energy < kLastInjuredWeek) energy += 1;
 
     artist.energy = SaturateInt8(energy);
-    artists.seek(i);
-    artists.write(artist);
+    game.indexes.artistsByBand.writeKeepingKey(artists, i, artist);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "sim/RivalSingle.h"
 
+#include <deque>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -46,21 +48,37 @@ std::optional<int> FirstFreeUseSlot(const SongRecord& song) {
 // The band's songs (those with an owner slot naming the band), in file
 // order, with their record numbers. Only these can lead the single or be
 // its B-sides, and only these take part in the draws, so the choice is the
-// same as over the whole file; the other songs are looked at in place.
-struct BandSongs {
-  std::vector<SongRecord> songs;
-  std::vector<long> records;
-};
-
-BandSongs ReadBandSongs(Game& game, const PString<32>& band) {
-  auto& file = game.files.songs;
-  BandSongs found;
-  for (long i : game.indexes.songsByOwner.find(file, band.view())) {
-    found.songs.push_back(file.at(i));
-    found.records.push_back(i);
+// same as over the whole file. They are looked at where the file holds
+// them; a song the release marks is copied first, and the file changes only
+// once the single is sure to come out.
+class BandSongs {
+ public:
+  BandSongs(Game& game, const PString<32>& band) {
+    auto& file = game.files.songs;
+    for (long i : game.indexes.songsByOwner.find(file, band.view())) {
+      songs_.push_back(&file.at(i));
+      records_.push_back(i);
+    }
   }
-  return found;
-}
+  std::size_t size() const { return songs_.size(); }
+  const SongRecord& operator[](std::size_t i) const { return *songs_[i]; }
+  long record(std::size_t i) const { return records_[i]; }
+
+  // Song i, to be marked: a copy of it from now on.
+  SongRecord& change(std::size_t i) {
+    for (auto& [song, copy] : copies_) {
+      if (song == i) return copy;
+    }
+    copies_.emplace_back(i, *songs_[i]);
+    songs_[i] = &copies_.back().second;
+    return copies_.back().second;
+  }
+
+ private:
+  std::vector<const SongRecord*> songs_;
+  std::vector<long> records_;
+  std::deque<std::pair<std::size_t, SongRecord>> copies_;  // never moves a copy
+};
 
 // The band's earlier singles led by a song: how many, and the date of the
 // latest (the latest year; within it the first disc met).
@@ -92,7 +110,7 @@ SingleHistory HistoryOf(Game& game, const PString<32>& title, const PString<32>&
 
 // The best song that may lead the single, or -1. Draws from the random
 // sequence for songs the band has put out as singles before.
-long ChooseASide(Game& game, const std::vector<SongRecord>& songs) {
+long ChooseASide(Game& game, const BandSongs& songs) {
   const PString<32>& band = game.band.name;
   const auto inPlay = [&](const SongRecord& song, int m) {
     return !(song.usageKind[m] == "Instrumental") && song.usageBand[m] == band;
@@ -141,11 +159,12 @@ struct BSide {
 // Draws three B-sides among the band's other songs (the A-side already
 // marked in `songs`) and marks them in `songs`. False, with nothing marked,
 // when fewer than three can be had.
-bool ChooseBSides(Game& game, std::vector<SongRecord>& songs, const std::string& singleTitle,
+bool ChooseBSides(Game& game, BandSongs& songs, const std::string& singleTitle,
                   std::vector<BSide>& bSides) {
   const PString<32>& band = game.band.name;
   int candidates = 0;
-  for (const SongRecord& song : songs) {
+  for (std::size_t i = 0; i < songs.size(); ++i) {
+    const SongRecord& song = songs[i];
     if (song.title == singleTitle) continue;
     for (int owner = 0; owner < kOwnerSlots; ++owner) {
       if (!(song.owners[owner] == band)) continue;
@@ -190,7 +209,7 @@ bool ChooseBSides(Game& game, std::vector<SongRecord>& songs, const std::string&
   }
 
   for (long i : chosen) {
-    SongRecord& song = songs[static_cast<std::size_t>(i)];
+    SongRecord& song = songs.change(static_cast<std::size_t>(i));
     const int n = *FirstFreeUseSlot(song);
     song.usageDisc[n] = singleTitle;
     song.usageFlags[n] = 0;
@@ -212,11 +231,10 @@ void ReleaseRivalSingle(Game& game) {
 
   // Everything is worked out on copies first; the files change only once
   // the single is sure to come out.
-  BandSongs bandSongs = ReadBandSongs(game, band.name);
-  std::vector<SongRecord>& songs = bandSongs.songs;
+  BandSongs songs(game, band.name);
   const long aSide = ChooseASide(game, songs);
   if (aSide < 0) return;
-  SongRecord& lead = songs[static_cast<std::size_t>(aSide)];
+  SongRecord& lead = songs.change(static_cast<std::size_t>(aSide));
   const std::optional<int> leadSlot = FirstFreeUseSlot(lead);
   if (!leadSlot) return;
 
@@ -252,14 +270,14 @@ void ReleaseRivalSingle(Game& game) {
 
   int qualitySum = lead.quality;
   auto& songFile = game.files.songs;
-  songFile.seek(bandSongs.records[static_cast<std::size_t>(aSide)]);
+  songFile.seek(songs.record(static_cast<std::size_t>(aSide)));
   songFile.write(lead);
   for (const BSide& bSide : bSides) {
     const SongRecord& song = songs[static_cast<std::size_t>(bSide.record)];
     qualitySum += song.quality;
     // A song whose last use slot is now taken leaves the stock.
     if (bSide.slot == kUseSlots - 1) band.songsInStock = SaturateInt8(band.songsInStock - 1);
-    songFile.seek(bandSongs.records[static_cast<std::size_t>(bSide.record)]);
+    songFile.seek(songs.record(static_cast<std::size_t>(bSide.record)));
     songFile.write(song);
   }
   game.song = lead;
