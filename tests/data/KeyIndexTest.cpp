@@ -106,6 +106,17 @@ TEST_F(KeyIndexTest, FollowsALongRunOfWrites) {
   }
 }
 
+// A write that keeps the key need not be looked at again; one made while
+// the index had missed others must not make it skip those.
+TEST_F(KeyIndexTest, WritesThatKeepTheKey) {
+  index.find(songs, "Lamp Oil");
+  index.writeKeepingKey(songs, 0, Song("Tin Roof (live)", {"Lamp Oil"}));
+  expectScan();
+  songs.writeAt(1, Song("Ferry Bell", {"Red Kettle"}));  // behind the index's back
+  index.writeKeepingKey(songs, 2, Song("Low Tide (demo)", {"Quiet Harbour"}));
+  expectScan();
+}
+
 TEST_F(KeyIndexTest, AFileOpenedAgainIsIndexedAnew) {
   index.find(songs, "Lamp Oil");
   songs.close();
