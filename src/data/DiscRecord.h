@@ -28,9 +28,11 @@ struct DiscRecord {
   PString<6> kind;                // "Single" or "Album"
   std::int8_t quality = 0;
   PString<32> band;
+  // Held next to the band, though stored last: every week's sale looks at
+  // title, band and label, and seldom at what lies between in the file.
+  PString<32> label;
   PString<32> leadTrack;
   std::array<PString<32>, 7> mediaAppearances{};
-  PString<32> label;
 
   void decode(const std::uint8_t* in);
   void encode(std::uint8_t* out) const;

@@ -390,6 +390,7 @@ class DiscKeyPlaces {
     PString<6> kind;
     Places places;
   };
+  static Places lookUp(Held& held, const DiscRecord& disc, LookupIndexes& indexes);
   Held& slot(std::size_t record) {
     if (record >= held_.size()) held_.resize(record + 1);
     return held_[record];
@@ -413,20 +414,30 @@ struct LookupIndexes {
 };
 
 inline DiscKeyPlaces::Places DiscKeyPlaces::of(long record, const DiscRecord& disc, LookupIndexes& indexes) {
-  Held unkept;
-  Held& held = record < 0 ? unkept : slot(static_cast<std::size_t>(record));
-  if (!held.known || !SameBytes(held.title, disc.title) || !SameBytes(held.band, disc.band) ||
-      !SameBytes(held.label, disc.label) || !SameBytes(held.kind, disc.kind)) {
-    KeyList scratch;
-    auto& chart = disc.kind == kSingle ? indexes.singlesByDisc : indexes.albumsByDisc;
-    held.places = {indexes.bandsByName.placeOf(disc.band.view()), indexes.companiesByName.placeOf(disc.label.view()),
-                   chart.placeOf(DiscKey(disc.title.view(), disc.band.view(), scratch))};
-    held.title = disc.title;
-    held.band = disc.band;
-    held.label = disc.label;
-    held.kind = disc.kind;
-    held.known = true;
+  if (record < 0) {
+    Held unkept;
+    return lookUp(unkept, disc, indexes);
   }
+  const Held& held = slot(static_cast<std::size_t>(record));
+  if (held.known && SameBytes(held.title, disc.title) && SameBytes(held.band, disc.band) &&
+      SameBytes(held.label, disc.label) && SameBytes(held.kind, disc.kind)) {
+    return held.places;
+  }
+  return lookUp(slot(static_cast<std::size_t>(record)), disc, indexes);
+}
+
+// Out of line: the common case above stays small enough to be inlined.
+[[gnu::noinline]] inline DiscKeyPlaces::Places DiscKeyPlaces::lookUp(Held& held, const DiscRecord& disc,
+                                                                     LookupIndexes& indexes) {
+  KeyList scratch;
+  auto& chart = disc.kind == kSingle ? indexes.singlesByDisc : indexes.albumsByDisc;
+  held.places = {indexes.bandsByName.placeOf(disc.band.view()), indexes.companiesByName.placeOf(disc.label.view()),
+                 chart.placeOf(DiscKey(disc.title.view(), disc.band.view(), scratch))};
+  held.title = disc.title;
+  held.band = disc.band;
+  held.label = disc.label;
+  held.kind = disc.kind;
+  held.known = true;
   return held.places;
 }
 
