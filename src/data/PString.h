@@ -44,9 +44,9 @@ class PString {
     std::memcpy(out + 1, text_, N);
   }
 
-  friend bool operator==(const PString& a, const PString& b) {
-    return a.length_ == b.length_ && std::memcmp(a.text_, b.text_, a.length_) == 0;
-  }
+  // Equal texts are equal bytes, the zeros after the text included: one
+  // comparison of a known size.
+  friend bool operator==(const PString& a, const PString& b) { return std::memcmp(&a, &b, sizeof(PString)) == 0; }
 
  private:
   // The text is held in place, with zeros after it: a record of short
@@ -61,6 +61,7 @@ class PString {
   std::uint8_t length_ = 0;
   char text_[N] = {};
 };
+static_assert(sizeof(PString<32>) == PString<32>::kBytes, "a short string is its length byte and its text alone");
 
 // Exact, case-sensitive comparison of the whole text, against another short
 // string of any capacity or against plain text.

@@ -12,15 +12,14 @@ void SpreadToMembers(Game& game, std::int8_t ukGain, std::int8_t globalGain) {
   // a damaged record with none is taken as 1 rather than dividing by zero.
   const int talent = band.talent < 1 ? 1 : band.talent;
   auto& artists = game.files.artists;
-  artists.seek(0);
-  while (!artists.eof()) {
-    artists.read(game.artist);
-    ArtistRecord& artist = game.artist;
-    if (!(artist.band == band.name)) continue;
+  for (long i : game.indexes.artistsByBand.find(artists, band.name.view())) {
+    ArtistRecord& artist = game.indexes.artistsByBand.editKeepingKey(artists, i);
     artist.ukReputation = CapReputation(artist.ukReputation + artist.starFactor * ukGain / talent);
     artist.globalReputation = CapReputation(artist.globalReputation + artist.starFactor * globalGain / talent);
-    artists.writeBack(artist);
   }
+  // The buffer and the file end as reading every artist leaves them.
+  if (artists.size() > 0) game.artist = artists.at(artists.size() - 1);
+  artists.seek(artists.size());
 }
 
 void SpreadToLabel(Game& game, std::int8_t ukGain, std::int8_t globalGain) {

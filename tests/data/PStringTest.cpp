@@ -56,5 +56,22 @@ TEST(PString, ComparesTheWholeTextExactly) {
   EXPECT_TRUE(label != "None");
 }
 
+// Two short strings of one capacity compare equal exactly when their texts
+// do, whatever each held before or whatever lay after the text in the
+// bytes it was read from.
+TEST(PString, EqualTextsAreEqualWhateverCameBefore) {
+  PString<10> fresh = "Tour";
+  PString<10> shortened = "Tournament";
+  shortened = "Tour";
+  PString<10> shifted = "xxTour";
+  shifted = shifted.view().substr(2);
+  PString<10> decoded;
+  const std::uint8_t bytes[11] = {4, 'T', 'o', 'u', 'r', 'n', 'e', 'y', '!', 7, 9};
+  decoded.decode(bytes);
+  for (const PString<10>* same : {&shortened, &shifted, &decoded}) EXPECT_TRUE(*same == fresh) << same->view();
+  EXPECT_FALSE(fresh == PString<10>("Tours"));
+  EXPECT_FALSE(PString<10>() == PString<10>(std::string_view("\0", 1)));
+}
+
 }  // namespace
 }  // namespace gl
