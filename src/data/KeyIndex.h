@@ -237,6 +237,11 @@ class KeyIndex {
     return value;
   }
 
+  // Take in every write so far, so that the key-keeping writes of a pass
+  // that follows keep the index up to date as they go (a file opened
+  // afresh is indexed anew, which leaves it at its end).
+  void catchUp(RecordFile<R>& file) { follow(file); }
+
   // Write `value` over record `record`, leaving the file after it; the
   // caller must leave its key as it is.
   void writeKeepingKey(RecordFile<R>& file, long record, const R& value) {

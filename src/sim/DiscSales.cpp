@@ -241,8 +241,8 @@ void UpdateChartStanding(Game& game) {
   const long position = found + 1;
   disc.chartPosition = StoredChartPosition(position);
   if (position <= ChartTop(single)) disc.weeksInChart = SaturateInt8(disc.weeksInChart + 1);
-  discs.seek(discRecord);
-  discs.write(disc);
+  // Only the chart standing changed: the disc keeps its band.
+  game.indexes.discsByBand.writeKeepingKey(discs, discRecord, disc);
 }
 
 namespace {
@@ -296,6 +296,10 @@ void SellDisc(Game& game, WeekMode mode) {
   LateCopies late;
   SellDiscRecord(game, mode, game.files.discs.position() - 1, game.disc, DiscHeld::InBuffer, late);
   SettleLateCopies(game, late);
+}
+
+DiscSalesPass::DiscSalesPass(Game& game, WeekMode mode) : game_(game), mode_(mode) {
+  game_.indexes.discsByBand.catchUp(game_.files.discs);
 }
 
 void DiscSalesPass::sell(long record) {

@@ -11,7 +11,8 @@ namespace gl {
 
 struct Game;
 
-// For the scheduled disc in game.disc: its place in last week's chart
+// For the scheduled disc in game.disc, as just read from the discs file: its
+// place in last week's chart
 // (game.files.singles or albums, open). A place in the chart top (40 for a
 // single, 10 for an album) adds a week in the chart. Writes the disc back.
 void UpdateChartStanding(Game& game);
@@ -38,7 +39,7 @@ struct LateCopies {
 // SellDisc would leave them.
 class DiscSalesPass {
  public:
-  DiscSalesPass(Game& game, WeekMode mode) : game_(game), mode_(mode) {}
+  DiscSalesPass(Game& game, WeekMode mode);
   void sell(long record);
   void settle();
 

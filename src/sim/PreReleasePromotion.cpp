@@ -13,6 +13,20 @@ namespace gl {
 
 namespace {
 
+// The disc in game.disc, promoted, back over the record last read; the
+// index of discs by band need not look at it again when that record was
+// this disc (promotion keeps the band).
+void WriteDiscBack(Game& game) {
+  auto& discs = game.files.discs;
+  auto& index = game.indexes.discsByBand;
+  const long record = discs.position() - 1;
+  if (record >= 0 && discs.at(record).band == game.disc.band) {
+    index.writeKeepingKey(discs, record, game.disc);
+  } else {
+    index.write(discs, record, game.disc);
+  }
+}
+
 constexpr int kCheapestSlot = 15000;
 
 // A television slot of one tier: what the label must have, what it buys.
@@ -60,7 +74,7 @@ void BuyTelevisionSlot(Game& game) {
   if (const auto slot = FirstFreeMediaSlot(game.disc)) {
     game.disc.mediaAppearances[static_cast<std::size_t>(*slot)] = kTelevisionMarker;
   }
-  game.files.discs.writeBack(game.disc);
+  WriteDiscBack(game);
 }
 
 void BookMediaAppearances(Game& game, int weeksFree, int freeSlots) {
@@ -93,7 +107,7 @@ void BookMediaAppearances(Game& game, int weeksFree, int freeSlots) {
     game.disc.mediaAppearances[static_cast<std::size_t>(*slot)] = game.outlet.name;
     AddHype(game.disc, bestValue);
     ApplyPromotionEffect(game, bestValue);
-    game.files.discs.writeBack(game.disc);
+    WriteDiscBack(game);
     BookFreeWeeks(game, game.week + 1, game.year, "Promotion", 1);
     --limit;
   }

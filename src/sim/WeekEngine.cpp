@@ -54,6 +54,7 @@ void DiscPassOne(Game& game) {
   // place. Each disc the pass acts on is read into the buffer first, and
   // the pass ends with the buffer and the file as reading every disc
   // leaves them.
+  game.indexes.discsByBand.catchUp(discs);
   bool lastRead = true;
   for (long i = 0; i < discs.size(); ++i) {
     lastRead = DiscPassOneActsOn(game, i, discs.at(i));
