@@ -26,8 +26,12 @@ PString<10>* ScheduleSlot(Game& game, int week, int year) {
 }
 
 const PString<10>* ScheduleSlot(const Game& game, int week, int year) {
+  return ScheduleSlot(game, game.band, week, year);
+}
+
+const PString<10>* ScheduleSlot(const Game& game, const BandRecord& band, int week, int year) {
   int slot = SlotNumber(game, week, year);
-  return SlotExists(slot) ? &Slot(game.band, slot) : nullptr;
+  return SlotExists(slot) ? &Slot(band, slot) : nullptr;
 }
 
 void BookFreeWeeks(Game& game, int startWeek, int year, std::string_view activity, int count) {

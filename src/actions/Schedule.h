@@ -15,6 +15,8 @@ namespace gl {
 // reading the current week's activity.
 PString<10>* ScheduleSlot(Game& game, int week, int year);
 const PString<10>* ScheduleSlot(const Game& game, int week, int year);
+// The same in the planner of `band`, any band record.
+const PString<10>* ScheduleSlot(const Game& game, const BandRecord& band, int week, int year);
 
 // Write `activity` (cut to 10 characters) into the first `count` free slots
 // at or after (startWeek, year), skipping taken ones, then write the band

@@ -48,14 +48,17 @@ class EnergyCosts {
 };
 
 // This week's activity of the artist's band costs energy, but never takes
-// it below 0: work alone never puts an artist out of action.
-int AfterWork(Game& game, const ArtistRecord& artist, EnergyCosts& costs) {
+// it below 0: work alone never puts an artist out of action. The band is
+// looked at where the file holds it; `lastBand` is the last one looked at.
+int AfterWork(Game& game, const ArtistRecord& artist, EnergyCosts& costs, long& lastBand) {
   int energy = artist.energy;
   if (energy < kWorkingEnergy) return energy;
-  if (LoadBandNamed(game, artist.band.str()) == kNoRecord) return energy;
-  const PString<10>* slot = ScheduleSlot(game, game.week, game.year);
+  const long band = game.indexes.bandsByName.first(game.files.bands, artist.band.view());
+  if (band == kNoRecord) return energy;
+  lastBand = band;
+  const PString<10>* slot = ScheduleSlot(game, game.files.bands.at(band), game.week, game.year);
   if (slot == nullptr || slot->empty()) return energy;
-  energy -= costs.of(slot->str());
+  energy -= costs.of(slot->view());
   return energy < 0 ? 0 : energy;
 }
 
@@ -64,12 +67,13 @@ int AfterWork(Game& game, const ArtistRecord& artist, EnergyCosts& costs) {
 void UpdateArtistEnergy(Game& game) {
   auto& artists = game.files.artists;
   EnergyCosts costs;
+  long lastBand = kNoRecord;
   for (long i = 0; i < artists.size(); ++i) {
     artists.seek(i);
     artists.read(game.artist);
     ArtistRecord& artist = game.artist;
 
-    int energy = AfterWork(game, artist, costs);
+    int energy = AfterWork(game, artist, costs, lastBand);
     // Rest: the fitter the artist, the quicker the recovery. A damaged
     // negative fitness gives no rest rather than taking energy away.
     if (energy >= 0 && energy < kFullEnergy) {
@@ -85,6 +89,12 @@ void UpdateArtistEnergy(Game& game) {
 
     artist.energy = SaturateInt8(energy);
     game.indexes.artistsByBand.writeKeepingKey(artists, i, artist);
+  }
+  // The band buffer and the bands file end as reading each working
+  // artist's band in turn leaves them (no band changes in between).
+  if (lastBand != kNoRecord) {
+    game.band = game.files.bands.at(lastBand);
+    game.files.bands.seek(lastBand + 1);
   }
 }
 

@@ -112,8 +112,9 @@ SingleHistory HistoryOf(Game& game, const PString<32>& title, const PString<32>&
 // sequence for songs the band has put out as singles before.
 long ChooseASide(Game& game, const BandSongs& songs) {
   const PString<32>& band = game.band.name;
+  static const PString<32> kInstrumental("Instrumental");  // compared as a whole field
   const auto inPlay = [&](const SongRecord& song, int m) {
-    return !(song.usageKind[m] == "Instrumental") && song.usageBand[m] == band;
+    return song.usageBand[m] == band && !(song.usageKind[m] == kInstrumental);
   };
   int bestQuality = 0;
   long chosen = -1;

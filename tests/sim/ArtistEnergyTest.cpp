@@ -91,6 +91,10 @@ TEST_F(ArtistEnergyTest, WorkCostsTheFitRestRestoresInjuriesCountDown) {
   const std::vector<int> after = energies();
   ASSERT_EQ(after.size(), std::size(cases));
   for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i], cases[i].expected) << cases[i].what;
+  // Buffer and file end as loading each working artist's band leaves them:
+  // the last one to work is with the Idle Kettles, the fifth band.
+  EXPECT_EQ(game.band, ReadOpenFile(game.files.bands).at(4));
+  EXPECT_EQ(game.files.bands.position(), 5);
 }
 
 TEST_F(ArtistEnergyTest, AnInjuredArtistIsBackAt75AfterItsWeeks) {
