@@ -57,10 +57,18 @@ bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 
 void StoreWholeFile(const std::string& path, const std::string& name, const std::vector<std::uint8_t>& bytes) {
   const std::string scratch = path + std::string(kStoreScratchSuffix);
-  if (!WriteBytes(scratch, bytes) || std::rename(scratch.c_str(), path.c_str()) != 0) {
+  const auto fail = [&] {
     std::remove(scratch.c_str());
     throw IoError(kDiskWriteError, name);
-  }
+  };
+  if (!WriteBytes(scratch, bytes)) fail();
+  // A rename over an existing file makes some file systems (ext4) push the
+  // new one to the disk at once, which costs more than the rest of a week's
+  // store of the charts. A working file needs no such care: it lives only
+  // as long as the game that writes it, so its old name goes first. Any
+  // other file is replaced in one step.
+  if (path.ends_with(kWorkingFileExtension) && std::remove(path.c_str()) != 0 && errno != ENOENT) fail();
+  if (std::rename(scratch.c_str(), path.c_str()) != 0) fail();
 }
 
 void WriteWholeFile(const std::string& path, const std::string& name, const std::vector<std::uint8_t>& bytes) {

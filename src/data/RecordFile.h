@@ -32,6 +32,10 @@ namespace gl {
 // the old one; one left behind by an interrupted write is dropped at start.
 inline constexpr std::string_view kStoreScratchSuffix = ".~new";
 
+// A career's working files: they live only as long as the game that writes
+// them (a new career or a load makes them afresh).
+inline constexpr std::string_view kWorkingFileExtension = ".wrk";
+
 namespace detail {
 // Whole-file helpers shared by every record type (RecordFile.cpp).
 // The absolute path of a file name, resolved against the current directory.

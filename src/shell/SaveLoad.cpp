@@ -87,7 +87,7 @@ constexpr const char* kCommitMarker = "save.commit";
 constexpr std::string_view kScratchSuffix = ".tmp";
 
 std::string SavName(const SavedFile& f) { return f.base + ".sav"; }
-std::string WrkName(const SavedFile& f) { return f.base + ".wrk"; }
+std::string WrkName(const SavedFile& f) { return f.base + std::string(kWorkingFileExtension); }
 std::string Scratch(const std::string& name) { return name + std::string(kScratchSuffix); }
 
 bool Exists(const std::string& name) {
@@ -365,7 +365,7 @@ void TidyFolderAtStart() {
   std::error_code ec;
   for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (name.ends_with(".wrk" + std::string(kScratchSuffix)) || name.ends_with(kStoreScratchSuffix)) {
+    if (name.ends_with(std::string(kWorkingFileExtension).append(kScratchSuffix)) || name.ends_with(kStoreScratchSuffix)) {
       std::error_code ignored;
       fs::remove(name, ignored);
     }

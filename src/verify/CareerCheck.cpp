@@ -280,7 +280,7 @@ void CheckPersonnel(Report& report, const CareerRecords& c, const std::unordered
 }  // namespace
 
 CareerRecords ReadCareer(const fs::path& folder, CareerGeneration which) {
-  const std::string ext = which == CareerGeneration::Working ? ".wrk" : ".sav";
+  const std::string ext(which == CareerGeneration::Working ? kWorkingFileExtension : ".sav");
   CareerRecords c;
   c.bands = ReadWhole<BandRecord>(folder / ("bands" + ext));
   c.artists = ReadWhole<ArtistRecord>(folder / ("artists" + ext));

@@ -307,6 +307,30 @@ TEST_F(RecordFileTest, FailedWriteKeepsThePreviousContent) {
   EXPECT_EQ(fs::file_size("gigs.wrk"), 3 * GigRecord::kSize);
 }
 
+// A stored file takes its name whole, for a working file (whose old name
+// goes first) and any other; a second name of the old file keeps the old
+// content, and no scratch file is left.
+TEST_F(RecordFileTest, AStoreReplacesTheNameAndLeavesOtherNamesAlone) {
+  for (const char* name : {"gigs.wrk", "venues.gam"}) {
+    SCOPED_TRACE(name);
+    {
+      RecordFile<GigRecord> f(name);
+      f.rewrite();
+      f.append(Gig("A", 1));
+      f.close();
+    }
+    const std::string other = std::string(name) + ".other";
+    fs::create_hard_link(name, other);
+    RecordFile<GigRecord> f(name);
+    f.reset();
+    f.append(Gig("B", 2));
+    f.close();
+    EXPECT_EQ(fs::file_size(name), 2 * GigRecord::kSize);
+    EXPECT_EQ(fs::file_size(other), GigRecord::kSize);
+    EXPECT_FALSE(fs::exists(std::string(name) + ".~new"));
+  }
+}
+
 TEST_F(RecordFileTest, DamagedFileLeavesTheHandleClosed) {
   WriteBytes("torn.wrk", 7);
   RecordFile<GigRecord> f("torn.wrk");
