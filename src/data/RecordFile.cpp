@@ -71,6 +71,26 @@ void StoreWholeFile(const std::string& path, const std::string& name, const std:
   if (std::rename(scratch.c_str(), path.c_str()) != 0) fail();
 }
 
+FileWriter::FileWriter(const std::string& path, const std::string& name)
+    : file_(std::fopen(path.c_str(), "wb")), name_(name) {
+  if (file_ == nullptr) throw IoError(kDiskWriteError, name_);
+}
+
+FileWriter::~FileWriter() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+void FileWriter::write(const std::uint8_t* bytes, std::size_t count) {
+  if (count != 0 && std::fwrite(bytes, 1, count, file_) != count) throw IoError(kDiskWriteError, name_);
+}
+
+void FileWriter::finish() {
+  bool ok = std::fflush(file_) == 0;
+  ok = (std::fclose(file_) == 0) && ok;
+  file_ = nullptr;
+  if (!ok) throw IoError(kDiskWriteError, name_);
+}
+
 void WriteWholeFile(const std::string& path, const std::string& name, const std::vector<std::uint8_t>& bytes) {
   if (!WriteBytes(path, bytes)) throw IoError(kDiskWriteError, name);
 }

@@ -46,6 +46,21 @@ void CreateEmptyFile(const std::string& path, const std::string& name);
 // Writes the file in place, with no scratch file (for a file that is itself
 // a scratch file).
 void WriteWholeFile(const std::string& path, const std::string& name, const std::vector<std::uint8_t>& bytes);
+// A whole file written piece by piece, in place (for a file that is itself
+// a scratch file); finish() or a failure throws IoError 101.
+class FileWriter {
+ public:
+  FileWriter(const std::string& path, const std::string& name);
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
+  ~FileWriter();
+  void write(const std::uint8_t* bytes, std::size_t count);
+  void finish();
+
+ private:
+  std::FILE* file_;
+  std::string name_;
+};
 // A number never handed out before, for RecordFile::changeStamp.
 inline std::uint64_t NextChangeStamp() {
   static std::uint64_t last = 0;
@@ -222,11 +237,30 @@ class RecordFile {
   }
 
   // Write what the file holds, as close() would put it on disk, to the
-  // file `name` instead, leaving this one open and as it was.
+  // file `name` instead, leaving this one open and as it was. The records
+  // go out a block at a time: a long career's songs run to tens of
+  // megabytes, more than is worth holding twice.
   void writeCopy(const std::string& name) {
     requireOpen();
-    encodeChanged();
-    detail::WriteWholeFile(detail::ResolvePath(name), name, bytes_);
+    detail::FileWriter out(detail::ResolvePath(name), name);
+    constexpr std::size_t kBlockRecords = 1024;
+    std::vector<std::uint8_t> block(kBlockRecords * kRecordSize);
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < state_.size(); ++i) {
+      std::uint8_t* at = block.data() + used;
+      if (state_[i] == Held::Changed) {
+        records_[i].encode(at);
+      } else {
+        std::copy_n(bytes_.data() + i * kRecordSize, kRecordSize, at);
+      }
+      used += kRecordSize;
+      if (used == block.size()) {
+        out.write(block.data(), used);
+        used = 0;
+      }
+    }
+    out.write(block.data(), used);
+    out.finish();
   }
 
   void close() {

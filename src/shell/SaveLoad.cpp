@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <type_traits>
@@ -47,17 +49,26 @@ void SyncFile(const std::string& name);
 template <class R>
 void RefillWorkingFile(const std::string& from, const std::string& to) {
   const std::vector<std::uint8_t> saved = detail::LoadWholeFile(detail::ResolvePath(from), from, R::kSize);
-  std::vector<std::uint8_t> written(saved.size());
+  // Each record is encoded into one record's room and compared; the
+  // normalised file is only built when a record differs.
   R record;
-  for (std::size_t at = 0; at < saved.size(); at += R::kSize) {
+  std::array<std::uint8_t, R::kSize> one{};
+  bool normalised = true;
+  for (std::size_t at = 0; at < saved.size() && normalised; at += R::kSize) {
     record.decode(saved.data() + at);
-    record.encode(written.data() + at);
+    record.encode(one.data());
+    normalised = std::memcmp(one.data(), saved.data() + at, R::kSize) == 0;
   }
   std::error_code ec;
   fs::remove(to, ec);
-  if (written == saved) {
+  if (normalised) {
     fs::create_hard_link(from, to, ec);
     if (!ec) return;
+  }
+  std::vector<std::uint8_t> written(saved.size());
+  for (std::size_t at = 0; at < saved.size(); at += R::kSize) {
+    record.decode(saved.data() + at);
+    record.encode(written.data() + at);
   }
   detail::WriteWholeFile(detail::ResolvePath(to), to, written);
   SyncFile(to);

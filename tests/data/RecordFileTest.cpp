@@ -331,6 +331,40 @@ TEST_F(RecordFileTest, AStoreReplacesTheNameAndLeavesOtherNamesAlone) {
   }
 }
 
+// A copy holds what closing the file puts on disk, for records still as
+// read, looked at, changed and added, across more records than the copy
+// writes at a time; the file stays open as it was.
+TEST_F(RecordFileTest, ACopyHoldsWhatClosingWrites) {
+  const auto bytesOf = [](const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+  };
+  {
+    RecordFile<GigRecord> f("many.wrk");
+    f.rewrite();
+    for (int i = 0; i < 1500; ++i) f.append(Gig("Lamp Oil", i % 52 + 1));
+    f.close();
+  }
+  RecordFile<GigRecord> f("many.wrk");
+  f.reset();
+  (void)f.at(10);                                  // looked at
+  f.writeAt(1200, Gig("Red Kettle", 7));           // changed
+  f.edit(3).band = "Quiet Harbour";                // changed in place
+  for (int i = 0; i < 700; ++i) f.append(Gig("Salt Road", 2));  // added
+  f.seek(5);
+  f.writeCopy("copy.wrk");
+  EXPECT_EQ(f.position(), 5);
+  EXPECT_EQ(f.size(), 2200);
+  f.close();
+  EXPECT_EQ(bytesOf("copy.wrk"), bytesOf("many.wrk"));
+  EXPECT_EQ(fs::file_size("copy.wrk"), 2200 * GigRecord::kSize);
+
+  RecordFile<GigRecord> g("many.wrk");
+  g.reset();
+  fs::create_directory("blocked.wrk");
+  EXPECT_EQ(CodeOf([&] { g.writeCopy("blocked.wrk"); }), 101);
+}
+
 TEST_F(RecordFileTest, DamagedFileLeavesTheHandleClosed) {
   WriteBytes("torn.wrk", 7);
   RecordFile<GigRecord> f("torn.wrk");
