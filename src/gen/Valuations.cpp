@@ -25,6 +25,17 @@ void ForEachRecord(RecordFile<R>& file, Visit visit) {
   for (long i = 0; i < file.size(); ++i) visit(file.at(i));
 }
 
+// Runs `visit` on every artist of the band, in file order, looked at in
+// place: neither the artists file's position nor a buffer changes.
+template <class Visit>
+void ForEachMember(Game& game, const PString<32>& band, Visit visit) {
+  auto& artists = game.files.artists;
+  const long saved = artists.position();
+  for (long i : game.indexes.artistsByBand.find(artists, band.view())) visit(artists.at(i));
+  // Finding the band's members may have read the whole file.
+  artists.seek(saved);
+}
+
 }  // namespace
 
 std::int32_t GradeWeeklyWage(int grade) {
@@ -79,8 +90,7 @@ void UpdateBandFromMembers(Game& game, Revaluation revaluation) {
   long long members = 0, songwriters = 0;
   long long abilitySum = 0, visualSum = 0, liveSum = 0;
   long long demandSum = 0, feeSum = 0;
-  ForEachRecord(game.files.artists, [&](const ArtistRecord& artist) {
-    if (artist.band != band.name) return;
+  ForEachMember(game, band.name, [&](const ArtistRecord& artist) {
     ++members;
     if (artist.songwriting > 0) ++songwriters;
     abilitySum += artist.ability;
@@ -110,14 +120,10 @@ void UpdateBandFromMembers(Game& game, Revaluation revaluation) {
 }
 
 bool BandNeedsRest(Game& game) {
-  auto& artists = game.files.artists;
-  const long saved = artists.position();
   bool tired = false;
-  for (long i : game.indexes.artistsByBand.find(artists, game.band.name.view())) {
-    if (artists.at(i).energy < kTiredBelow) tired = true;
-  }
-  // Finding the band's members may have read the whole file.
-  artists.seek(saved);
+  ForEachMember(game, game.band.name, [&](const ArtistRecord& artist) {
+    if (artist.energy < kTiredBelow) tired = true;
+  });
   return tired;
 }
 
