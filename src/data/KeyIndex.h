@@ -380,13 +380,6 @@ class DiscKeyPlaces {
   Places of(long record, const DiscRecord& disc, LookupIndexes& indexes);
 
  private:
-  // Equal bytes are equal texts, compared at a known size; equal texts
-  // with other bytes after them would only cost a fresh look-up.
-  template <int N>
-  static bool SameBytes(const PString<N>& a, const PString<N>& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-  }
-
   struct Held {
     bool known = false;
     PString<32> title;
@@ -423,12 +416,12 @@ inline DiscKeyPlaces::Places DiscKeyPlaces::of(long record, const DiscRecord& di
     Held unkept;
     return lookUp(unkept, disc, indexes);
   }
-  const Held& held = slot(static_cast<std::size_t>(record));
-  if (held.known && SameBytes(held.title, disc.title) && SameBytes(held.band, disc.band) &&
-      SameBytes(held.label, disc.label) && SameBytes(held.kind, disc.kind)) {
+  Held& held = slot(static_cast<std::size_t>(record));
+  if (held.known && held.title == disc.title && held.band == disc.band && held.label == disc.label &&
+      held.kind == disc.kind) {
     return held.places;
   }
-  return lookUp(slot(static_cast<std::size_t>(record)), disc, indexes);
+  return lookUp(held, disc, indexes);
 }
 
 // Out of line: the common case above stays small enough to be inlined.
