@@ -164,12 +164,15 @@ class MemberNamer {
 // of the file).
 long FindArtistSlot(Game& game) {
   auto& artists = game.files.artists;
-  artists.seek(0);
-  while (!artists.eof()) {
+  const long retired = game.indexes.artistsByBand.first(artists, kRetired);
+  const long slot = retired >= 0 ? retired : artists.size();
+  // The buffer and the position end as reading up to the slot (or through
+  // the whole file) leaves them.
+  if (artists.size() > 0) {
+    artists.seek(std::min(slot, artists.size() - 1));
     artists.read(game.artist);
-    if (game.artist.band == kRetired) return artists.position() - 1;
   }
-  return artists.size();
+  return slot;
 }
 
 // A solo act is called after its artist; when another band already has that

@@ -1,6 +1,7 @@
 #include "gen/BandGeneration.h"
 
 #include <string>
+#include <vector>
 
 #include "data/Game.h"
 #include "data/GameTerms.h"
@@ -156,17 +157,23 @@ void ReleaseBandMembers(Game& game) {
 
 void ReleaseBandMembers(Game& game, const StyleRecord& style) {
   auto& artists = game.files.artists;
+  auto& byBand = game.indexes.artistsByBand;
   ArtistRecord& artist = game.artist;
   const int ageLimit = style.careerSpan + 20;
-  artists.seek(0);
-  while (!artists.eof()) {
-    artists.read(artist);
-    if (artist.band != game.band.name) continue;
+  // Each member leaves the band's list as it is released.
+  const std::vector<long> members = byBand.find(artists, game.band.name.view());
+  for (const long record : members) {
+    artist = artists.at(record);
     const bool stillWanted =
         artist.job == "Vocalist" || artist.style == "Pop" || artist.style == "Boy Band" || artist.style == "Girl Band";
     if (artist.age > ageLimit || !stillWanted) artist.band = kRetired;
     else artist.band = kNone;
-    artists.writeBack(artist);
+    byBand.write(artists, record, artist);
+  }
+  // The buffer and the position end as a read of every artist leaves them.
+  if (artists.size() > 0) {
+    artists.seek(artists.size() - 1);
+    artists.read(artist);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "gen/BandNames.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "data/Game.h"
 #include "data/GameTerms.h"
@@ -11,16 +12,9 @@ bool BandNameTaken(Game& game, std::string_view name, long except) {
   if (name.empty() || name == kNone || name == kRetired || name == kUnsigned) return true;
   auto& bands = game.files.bands;
   const long saved = bands.position();
-  bands.seek(0);
-  BandRecord other;
-  bool taken = false;
-  for (long record = 0; !bands.eof(); ++record) {
-    bands.read(other);
-    if (record != except && other.name == name) {
-      taken = true;
-      break;
-    }
-  }
+  const std::vector<long>& named = game.indexes.bandsByName.find(bands, name);
+  const bool taken = std::any_of(named.begin(), named.end(), [except](long record) { return record != except; });
+  // Looking the name up may have indexed the file afresh, which moves it.
   bands.seek(saved);
   return taken;
 }

@@ -303,6 +303,27 @@ TEST_F(ArtistGenerationTest, RetiredRecordIsReusedAndKeepsTargetAndMorale) {
   EXPECT_EQ(after[2].forename, "Last");
 }
 
+// The slot is the first retired record in file order, also when it retired
+// (by a plain write) after an artist further on, and after the artists were
+// last looked up.
+TEST_F(ArtistGenerationTest, TheFirstRetiredRecordInTheFileIsTaken) {
+  open("Rock", 80, {MakeArtist("First", "Other Band"), MakeArtist("Second", "Other Band"), MakeArtist("Gone", "Retired")});
+  auto& file = game().files.artists;
+  ASSERT_EQ(game().indexes.artistsByBand.first(file, "Retired"), 2);
+  ArtistRecord second = MakeArtist("Second", "Retired");
+  file.seek(1);
+  file.write(second);
+
+  GenerateMembers(game(), 2);
+
+  const auto after = artists();
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_EQ(after[0].forename, "First");
+  EXPECT_EQ(after[1].job, "Vocalist") << "the first member takes the first slot";
+  EXPECT_EQ(after[2].job, "Guitarist");
+  EXPECT_EQ(after[2].band, "Fresh Band");
+}
+
 TEST_F(ArtistGenerationTest, AgesAndSongwritingStayInRange) {
   struct Case {
     int span, youngest, oldest;

@@ -278,6 +278,33 @@ TEST_F(BandGenerationTest, ReleasedMembersRetireOrGoFree) {
   }
 }
 
+// Members are found by the band's name as the file holds it now, also one
+// that joined by a plain write after the artists were last looked up; the
+// buffer and the position end as a read of every artist leaves them.
+TEST_F(BandGenerationTest, ReleaseFindsEveryMemberAndEndsAtTheLastArtist) {
+  const ArtistRecord early = MakeArtist("Early", "Breaking Up");
+  ArtistRecord late = MakeArtist("Late", "None");
+  late.job = "Guitarist";
+  const ArtistRecord outsider = MakeArtist("Outsider", "Other Band");
+  open(VariedGenTables(), {MakeBand("Breaking Up"), MakeBand("Other Band")}, {early, late, outsider});
+  auto& file = game().files.artists;
+  game().band = MakeBand("Breaking Up");
+  ASSERT_EQ(game().indexes.artistsByBand.find(file, "Breaking Up").size(), 1u);
+  late.band = "Breaking Up";
+  file.seek(1);
+  file.write(late);
+
+  ReleaseBandMembers(game(), MakeStyle("Rock", 20, 80));
+
+  const auto after = artists();
+  EXPECT_EQ(after[0].band, "None");
+  EXPECT_EQ(after[1].band, "Retired");
+  EXPECT_EQ(after[2], outsider);
+  EXPECT_EQ(game().artist, outsider);
+  EXPECT_EQ(file.position(), file.size());
+  EXPECT_TRUE(game().indexes.artistsByBand.find(file, "Breaking Up").empty());
+}
+
 TEST_F(BandGenerationTest, ReleasedMembersFindTheirStyleInTheTable) {
   GenTables tables = WithStyles({MakeStyle("Rock", 10, 80)});
   ArtistRecord old = MakeArtist("Old", "Breaking Up");
