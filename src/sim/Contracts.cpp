@@ -100,11 +100,8 @@ void EndContract(Game& game) {
   Wide fees = 0;
   long members = 0;
   Pronouns pronouns{"They", "they"};
-  ArtistRecord artist;
-  artists.seek(0);
-  while (!artists.eof()) {
-    artists.read(artist);
-    if (!(artist.band == band.name)) continue;
+  for (const long record : game.indexes.artistsByBand.find(artists, band.name.view())) {
+    const ArtistRecord& artist = artists.at(record);
     demand += artist.contractDemand;
     fees += artist.signingFee;
     if (members == 0 && artist.job == kSoloJob) {
@@ -112,6 +109,7 @@ void EndContract(Game& game) {
     }
     ++members;
   }
+  // Looking the members up may have indexed the file afresh, which moves it.
   artists.seek(savedArtist);
   band.contractDemand = SaturateInt32(demand);
   // A band whose members have all gone asks no fee rather than dividing by
