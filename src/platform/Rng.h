@@ -13,10 +13,22 @@ class Rng {
   // Seed once from the clock at program start.
   void seedFromClock();
 
-  int Random(std::int64_t n);
+  // Drawn many times a week for every disc on sale, so kept inline.
+  int Random(std::int64_t n) {
+    auto range = static_cast<std::uint16_t>(static_cast<std::uint64_t>(n) & 0xFFFFu);
+    if (range == 0) return 0;
+    // Multiply-shift keeps the draw uniform enough over a 16-bit range.
+    return static_cast<int>(((next() >> 32) * range) >> 32);
+  }
 
  private:
-  std::uint64_t next();
+  // splitmix64: small, fast and good enough for a game's dice.
+  std::uint64_t next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
   std::uint64_t state_ = 0;
 };
 

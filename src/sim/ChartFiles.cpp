@@ -36,7 +36,10 @@ ChartEntry& ChartBuffer(Game& game, bool single) { return single ? game.singlesE
 
 long FindChartEntry(Game& game, long discRecord, const DiscRecord& disc) {
   const bool single = ChartsAsSingle(disc);
-  const KeyPlace entry = game.indexes.discKeyPlaces.of(discRecord, disc, game.indexes).chart;
+  return FindChartEntry(game, single, game.indexes.discKeyPlaces.of(discRecord, disc, game.indexes).chart);
+}
+
+long FindChartEntry(Game& game, bool single, KeyPlace entry) {
   return ChartIndex(game, single).first(ChartFile(game, single), entry);
 }
 

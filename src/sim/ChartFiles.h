@@ -6,6 +6,7 @@
 
 #include "data/ChartEntry.h"
 #include "data/GameTerms.h"
+#include "data/KeyIndex.h"
 #include "data/RecordFile.h"
 
 namespace gl {
@@ -30,6 +31,8 @@ ChartEntry& ChartBuffer(Game& game, bool single);
 // `disc`) in the chart of its kind, found by its title and band, first
 // match, or -1 when the chart has none.
 long FindChartEntry(Game& game, long discRecord, const DiscRecord& disc);
+// The same, by the place of the disc's key in the chart of its kind.
+long FindChartEntry(Game& game, bool single, KeyPlace entry);
 // Write `entry` as record `record` of that chart (an existing one, or the
 // one just past the end).
 void WriteChartEntryAt(Game& game, bool single, long record, const ChartEntry& entry);

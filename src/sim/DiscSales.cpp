@@ -173,9 +173,9 @@ void PayLabel(Game& game, const DiscRecord& disc, KeyPlace label, bool single, i
 
 // The disc's entry in its chart: written over the old one, or added for a
 // disc out this very week (or any disc while a new game is prepared).
-void WriteChartEntry(Game& game, long discRecord, const DiscRecord& disc, bool single, WeekMode mode) {
+void WriteChartEntry(Game& game, KeyPlace chartPlace, const DiscRecord& disc, bool single, WeekMode mode) {
   if (single && disc.ukSales <= 0) return;
-  const long existing = FindChartEntry(game, discRecord, disc);
+  const long existing = FindChartEntry(game, single, chartPlace);
   const bool releasedThisWeek = game.weeksUntil(disc.releaseWeek, disc.releaseYear) >= 0;
   if (existing < 0 && !releasedThisWeek && mode != WeekMode::Preparing) return;
 
@@ -276,7 +276,7 @@ void SellDiscRecord(Game& game, WeekMode mode, long discRecord, DiscRecord& disc
 
   const int royalties = !bandFound ? 0 : debut ? game.band.royalties : bands.at(bandRecord).royalties;
   PayLabel(game, disc, places.label, single, royalties, late);
-  WriteChartEntry(game, discRecord, disc, single, mode);
+  WriteChartEntry(game, places.chart, disc, single, mode);
 
   if (!bandFound) return;
   if (debut) {
