@@ -367,6 +367,12 @@ inline void SongUserKeys(const SongRecord& song, KeyList& keys) {
 // its chart entry (title and band, in the chart of its kind). The places of
 // those keys are kept for each disc record while the disc keeps the texts
 // they were made from, so most lookups hash nothing.
+//
+// The passes over every disc also keep, apart from the records, what they
+// read of each disc the discs file holds (its places, release date,
+// schedule and kind): taken at one version of the record (see
+// RecordFile::versionOf), it is good until the record is next written, so
+// that a pass reads the disc records it acts on and no others.
 struct LookupIndexes;
 
 class DiscKeyPlaces {
@@ -376,24 +382,51 @@ class DiscKeyPlaces {
     KeyPlace label;
     KeyPlace chart;  // in the chart of the disc's kind
   };
+  struct Summary {
+    Places places;
+    std::int16_t releaseYear = 0;
+    std::int8_t releaseWeek = 0;
+    std::int8_t scheduled = 0;
+    bool single = false;
+  };
 
+  // The places of `disc`, which is disc record `record` or a copy of it
+  // being changed.
   Places of(long record, const DiscRecord& disc, LookupIndexes& indexes);
 
+  // Disc record `record` as the discs file holds it now.
+  Summary ofFileRecord(long record, RecordFile<DiscRecord>& file, LookupIndexes& indexes);
+
+  // The record was changed where the file holds it, from version `before`
+  // (at which its summary was taken) to `after`, keeping its texts, date,
+  // schedule and kind: the summary holds for version `after`. A write after
+  // that one is a version of its own, for which the summary is taken again.
+  void keptThrough(long record, std::uint64_t before, std::uint64_t after);
+
  private:
-  struct Held {
+  // The texts the places were made from.
+  struct Texts {
     bool known = false;
     PString<32> title;
     PString<32> band;
     PString<32> label;
     PString<6> kind;
-    Places places;
   };
-  static Places lookUp(Held& held, const DiscRecord& disc, LookupIndexes& indexes);
-  Held& slot(std::size_t record) {
-    if (record >= held_.size()) held_.resize(record + 1);
-    return held_[record];
+  // What a pass reads, and the version of the record it was taken at (0:
+  // none).
+  struct Held {
+    std::uint64_t version = 0;
+    Summary summary;
+  };
+  static Places lookUp(Texts& texts, Places& places, const DiscRecord& disc, LookupIndexes& indexes);
+  void makeRoom(std::size_t record) {
+    if (record >= held_.size()) {
+      held_.resize(record + 1);
+      texts_.resize(record + 1);
+    }
   }
-  std::vector<Held> held_;  // by disc record
+  std::vector<Held> held_;    // by disc record
+  std::vector<Texts> texts_;  // by disc record
 };
 
 // The indexes of one game's files.
@@ -413,30 +446,57 @@ struct LookupIndexes {
 
 inline DiscKeyPlaces::Places DiscKeyPlaces::of(long record, const DiscRecord& disc, LookupIndexes& indexes) {
   if (record < 0) {
-    Held unkept;
-    return lookUp(unkept, disc, indexes);
+    Texts unkept;
+    Places places;
+    return lookUp(unkept, places, disc, indexes);
   }
-  Held& held = slot(static_cast<std::size_t>(record));
-  if (held.known && held.title == disc.title && held.band == disc.band && held.label == disc.label &&
-      held.kind == disc.kind) {
-    return held.places;
+  const auto slot = static_cast<std::size_t>(record);
+  makeRoom(slot);
+  Texts& texts = texts_[slot];
+  Held& held = held_[slot];
+  if (texts.known && texts.title == disc.title && texts.band == disc.band && texts.label == disc.label &&
+      texts.kind == disc.kind) {
+    return held.summary.places;
   }
-  return lookUp(held, disc, indexes);
+  // New texts: what was read of the record no longer holds.
+  held.version = 0;
+  return lookUp(texts, held.summary.places, disc, indexes);
+}
+
+inline DiscKeyPlaces::Summary DiscKeyPlaces::ofFileRecord(long record, RecordFile<DiscRecord>& file,
+                                                           LookupIndexes& indexes) {
+  const std::uint64_t version = file.versionOf(record);
+  const auto slot = static_cast<std::size_t>(record);
+  if (slot < held_.size() && held_[slot].version == version) return held_[slot].summary;
+  const DiscRecord& disc = file.at(record);
+  of(record, disc, indexes);
+  Held& held = held_[slot];
+  held.summary.releaseYear = disc.releaseYear;
+  held.summary.releaseWeek = disc.releaseWeek;
+  held.summary.scheduled = disc.scheduled;
+  held.summary.single = disc.kind == kSingle;
+  held.version = version;
+  return held.summary;
+}
+
+inline void DiscKeyPlaces::keptThrough(long record, std::uint64_t before, std::uint64_t after) {
+  const auto slot = static_cast<std::size_t>(record);
+  if (slot < held_.size() && held_[slot].version == before) held_[slot].version = after;
 }
 
 // Out of line: the common case above stays small enough to be inlined.
-[[gnu::noinline]] inline DiscKeyPlaces::Places DiscKeyPlaces::lookUp(Held& held, const DiscRecord& disc,
-                                                                     LookupIndexes& indexes) {
+[[gnu::noinline]] inline DiscKeyPlaces::Places DiscKeyPlaces::lookUp(Texts& texts, Places& places,
+                                                                     const DiscRecord& disc, LookupIndexes& indexes) {
   KeyList scratch;
   auto& chart = disc.kind == kSingle ? indexes.singlesByDisc : indexes.albumsByDisc;
-  held.places = {indexes.bandsByName.placeOf(disc.band.view()), indexes.companiesByName.placeOf(disc.label.view()),
-                 chart.placeOf(DiscKey(disc.title.view(), disc.band.view(), scratch))};
-  held.title = disc.title;
-  held.band = disc.band;
-  held.label = disc.label;
-  held.kind = disc.kind;
-  held.known = true;
-  return held.places;
+  places = {indexes.bandsByName.placeOf(disc.band.view()), indexes.companiesByName.placeOf(disc.label.view()),
+            chart.placeOf(DiscKey(disc.title.view(), disc.band.view(), scratch))};
+  texts.title = disc.title;
+  texts.band = disc.band;
+  texts.label = disc.label;
+  texts.kind = disc.kind;
+  texts.known = true;
+  return places;
 }
 
 }  // namespace gl

@@ -199,6 +199,16 @@ class RecordFile {
   // same, the records held are the ones of the same opening.
   std::uint64_t openStamp() const { return openStamp_; }
 
+  // A number that changes whenever record `index` may change: the change
+  // stamp of its last write in this opening, else the opening's own stamp.
+  // No two versions of any record of any file are the same number.
+  std::uint64_t versionOf(long index) const {
+    requireOpen();
+    if (index < 0 || index >= size()) throw IoError(kDiskReadError, name_);
+    const std::uint64_t written = writtenAt_[static_cast<std::size_t>(index)];
+    return written != 0 ? written : openStamp_;
+  }
+
   // Calls visit(record) for every record written since the change stamp
   // `since` of this opening, in file order: what an index of the file's
   // keys must look at again to follow it.

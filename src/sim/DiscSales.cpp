@@ -12,6 +12,7 @@
 #include "gen/ReputationSpread.h"
 #include "gen/StyleTable.h"
 #include "sim/ChartFiles.h"
+#include "sim/WeekRules.h"
 #include "ui/News.h"
 
 namespace gl {
@@ -251,14 +252,15 @@ namespace {
 // that is written back.
 enum class DiscHeld { InFile, InBuffer };
 
-void SellDiscRecord(Game& game, WeekMode mode, long discRecord, DiscRecord& disc, DiscHeld held, LateCopies& late) {
+// `places` are those of the disc's texts.
+void SellDiscRecord(Game& game, WeekMode mode, long discRecord, DiscRecord& disc, const DiscKeyPlaces::Places& places,
+                    DiscHeld held, LateCopies& late) {
   auto& discs = game.files.discs;
   const bool single = ChartsAsSingle(disc);
 
   auto& bands = game.files.bands;
   long bandRecord = -1;
   bool bandFound = false;
-  const DiscKeyPlaces::Places places = game.indexes.discKeyPlaces.of(discRecord, disc, game.indexes);
   const bool debut = disc.lastWeekUkSales == 0;
   if (debut) {
     // A debut reads into the buffers and may show them: they must stand.
@@ -294,7 +296,9 @@ void SellDiscRecord(Game& game, WeekMode mode, long discRecord, DiscRecord& disc
 
 void SellDisc(Game& game, WeekMode mode) {
   LateCopies late;
-  SellDiscRecord(game, mode, game.files.discs.position() - 1, game.disc, DiscHeld::InBuffer, late);
+  const long record = game.files.discs.position() - 1;
+  const DiscKeyPlaces::Places places = game.indexes.discKeyPlaces.of(record, game.disc, game.indexes);
+  SellDiscRecord(game, mode, record, game.disc, places, DiscHeld::InBuffer, late);
   SettleLateCopies(game, late);
 }
 
@@ -302,14 +306,22 @@ DiscSalesPass::DiscSalesPass(Game& game, WeekMode mode) : game_(game), mode_(mod
   game_.indexes.discsByBand.catchUp(game_.files.discs);
 }
 
-void DiscSalesPass::sell(long record) {
+bool DiscSalesPass::sellIfOut(long record) {
   auto& discs = game_.files.discs;
+  DiscKeyPlaces& kept = game_.indexes.discKeyPlaces;
+  const std::uint64_t before = discs.versionOf(record);
+  const DiscKeyPlaces::Summary summary = kept.ofFileRecord(record, discs, game_.indexes);
+  if (summary.scheduled != 1 || ReleaseIsAhead(game_, summary.releaseWeek, summary.releaseYear)) return false;
   // A sale keeps the disc's band, so the index of discs by band stays as
-  // it is.
+  // it is; it keeps the disc's texts, date, schedule and kind, so what was
+  // read of the disc stays good too.
   DiscRecord& disc = game_.indexes.discsByBand.editKeepingKey(discs, record);
-  SellDiscRecord(game_, mode_, record, disc, DiscHeld::InFile, late_);
+  const std::uint64_t after = discs.versionOf(record);
+  SellDiscRecord(game_, mode_, record, disc, summary.places, DiscHeld::InFile, late_);
+  kept.keptThrough(record, before, after);
   late_.disc = record;
   discs.seek(record + 1);
+  return true;
 }
 
 void DiscSalesPass::settle() { SettleLateCopies(game_, late_); }

@@ -40,7 +40,8 @@ struct LateCopies {
 class DiscSalesPass {
  public:
   DiscSalesPass(Game& game, WeekMode mode);
-  void sell(long record);
+  // Sells disc record `record` if it is out; whether it was.
+  bool sellIfOut(long record);
   void settle();
 
  private:

@@ -42,10 +42,14 @@ void AdvanceCalendar(Game& game) {
 
 // Whether the first disc pass has anything to do with the disc: promote
 // it before its release, or bring its chart standing up to date.
-bool DiscPassOneActsOn(Game& game, long record, const DiscRecord& disc) {
+bool DiscPassOneActsOn(Game& game, long record) {
+  auto& discs = game.files.discs;
+  const DiscKeyPlaces::Summary disc = game.indexes.discKeyPlaces.ofFileRecord(record, discs, game.indexes);
   if (disc.scheduled != 1) return false;
-  if (ReleaseIsAhead(game, disc) && !game.isPlayerLabel(disc.label)) return true;
-  return FindChartEntry(game, record, disc) >= 0;
+  if (ReleaseIsAhead(game, disc.releaseWeek, disc.releaseYear) && !game.isPlayerLabel(discs.at(record).label)) {
+    return true;
+  }
+  return FindChartEntry(game, disc.single, disc.places.chart) >= 0;
 }
 
 void DiscPassOne(Game& game) {
@@ -57,7 +61,7 @@ void DiscPassOne(Game& game) {
   game.indexes.discsByBand.catchUp(discs);
   bool lastRead = true;
   for (long i = 0; i < discs.size(); ++i) {
-    lastRead = DiscPassOneActsOn(game, i, discs.at(i));
+    lastRead = DiscPassOneActsOn(game, i);
     if (!lastRead) continue;
     Reload(discs, game.disc, i);
     if (ReleaseIsAhead(game, game.disc) && !game.isPlayerLabel(game.disc.label)) {
@@ -107,10 +111,7 @@ void DiscPassTwo(Game& game, WeekMode mode) {
   // with the buffer and the file as reading every disc leaves them.
   DiscSalesPass sales(game, mode);
   bool lastRead = true;
-  for (long i = 0; i < discs.size(); ++i) {
-    lastRead = DiscIsOut(game, discs.at(i));
-    if (lastRead) sales.sell(i);
-  }
+  for (long i = 0; i < discs.size(); ++i) lastRead = sales.sellIfOut(i);
   sales.settle();
   if (!lastRead) Reload(discs, game.disc, discs.size() - 1);
 }

@@ -9,7 +9,11 @@ bool ContractHasRunOut(const Game& game, const BandRecord& band) {
 }
 
 bool ReleaseIsAhead(const Game& game, const DiscRecord& disc) {
-  return disc.releaseYear > game.year || (disc.releaseYear == game.year && disc.releaseWeek > game.week);
+  return ReleaseIsAhead(game, disc.releaseWeek, disc.releaseYear);
+}
+
+bool ReleaseIsAhead(const Game& game, int releaseWeek, int releaseYear) {
+  return releaseYear > game.year || (releaseYear == game.year && releaseWeek > game.week);
 }
 
 bool DiscIsOut(const Game& game, const DiscRecord& disc) {

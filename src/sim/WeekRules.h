@@ -10,6 +10,8 @@ struct DiscRecord;
 bool ContractHasRunOut(const Game& game, const BandRecord& band);
 // The disc's release date lies after the current week.
 bool ReleaseIsAhead(const Game& game, const DiscRecord& disc);
+// The same for a release date given apart from its disc.
+bool ReleaseIsAhead(const Game& game, int releaseWeek, int releaseYear);
 // The disc is out: its date is fixed and not after the current week.
 bool DiscIsOut(const Game& game, const DiscRecord& disc);
 

@@ -196,5 +196,104 @@ TEST(DiscKeyPlacesTest, FollowTheDiscsTexts) {
   EXPECT_EQ(indexes.albumsByDisc.first(albums, indexes.discKeyPlaces.of(0, disc, indexes).chart), 0);
 }
 
+// What the passes read of a disc the discs file holds follows every way the
+// record changes: a write, a change in place, a reopening of the file, a
+// copy given other texts; a sale that keeps it says so only for the write
+// it made.
+TEST(DiscKeyPlacesTest, SummaryFollowsTheRecordOnFile) {
+  test::TempDir dir;
+  LookupIndexes indexes;
+  RecordFile<ChartEntry> singles{"singles.wrk"};
+  RecordFile<ChartEntry> albums{"albums.wrk"};
+  RecordFile<DiscRecord> discs{"discs.wrk"};
+  singles.rewrite();
+  albums.rewrite();
+  ChartEntry entry;
+  entry.title = "Tin Roof";
+  entry.band = "Lamp Oil";
+  singles.append(entry);
+  albums.append(entry);
+  DiscRecord disc;
+  disc.title = "Tin Roof";
+  disc.band = "Lamp Oil";
+  disc.kind = "Single";
+  disc.scheduled = 1;
+  disc.releaseWeek = 10;
+  disc.releaseYear = 2003;
+  discs.rewrite();
+  discs.append(disc);
+  discs.append(disc);
+
+  const auto expectAsOnFile = [&](const char* what) {
+    SCOPED_TRACE(what);
+    const DiscKeyPlaces::Summary summary = indexes.discKeyPlaces.ofFileRecord(0, discs, indexes);
+    const DiscRecord& held = discs.at(0);
+    EXPECT_EQ(summary.scheduled, held.scheduled);
+    EXPECT_EQ(summary.releaseWeek, held.releaseWeek);
+    EXPECT_EQ(summary.releaseYear, held.releaseYear);
+    EXPECT_EQ(summary.single, held.kind == "Single");
+    auto& chartIndex = summary.single ? indexes.singlesByDisc : indexes.albumsByDisc;
+    auto& chart = summary.single ? singles : albums;
+    KeyList scratch;
+    EXPECT_EQ(chartIndex.first(chart, summary.places.chart),
+              chartIndex.first(chart, DiscKey(held.title.view(), held.band.view(), scratch)));
+  };
+  expectAsOnFile("as made");
+
+  disc.releaseWeek = 12;
+  discs.seek(0);
+  discs.write(disc);
+  expectAsOnFile("a new date written");
+
+  discs.edit(0).scheduled = 0;
+  expectAsOnFile("unscheduled in place");
+
+  disc = discs.at(0);
+  disc.kind = "Album";
+  discs.seek(0);
+  discs.write(disc);
+  expectAsOnFile("an album");
+
+  // A copy being changed is looked up by its own texts; the file still
+  // holds the old ones.
+  DiscRecord copy = disc;
+  copy.title = "Salt Road";
+  EXPECT_EQ(indexes.albumsByDisc.first(albums, indexes.discKeyPlaces.of(0, copy, indexes).chart), -1);
+  expectAsOnFile("after a copy with another title");
+
+  // A sale that kept everything keeps the summary; another write after the
+  // sale's own does not.
+  std::uint64_t before = discs.versionOf(0);
+  indexes.discKeyPlaces.ofFileRecord(0, discs, indexes);
+  discs.edit(0).ukSales = 500;
+  std::uint64_t after = discs.versionOf(0);
+  indexes.discKeyPlaces.keptThrough(0, before, after);
+  expectAsOnFile("after a sale");
+  before = discs.versionOf(0);
+  discs.edit(0).ukSales = 600;
+  after = discs.versionOf(0);
+  disc = discs.at(0);
+  disc.releaseYear = 2004;
+  discs.seek(0);
+  discs.write(disc);
+  indexes.discKeyPlaces.keptThrough(0, before, after);
+  expectAsOnFile("a write after the sale's");
+
+  // The file put away and changed by another hand, then opened again.
+  discs.close();
+  {
+    RecordFile<DiscRecord> other{"discs.wrk"};
+    other.reset();
+    disc = other.at(0);
+    disc.kind = "Single";
+    disc.releaseWeek = 30;
+    other.seek(0);
+    other.write(disc);
+    other.close();
+  }
+  discs.reset();
+  expectAsOnFile("reopened");
+}
+
 }  // namespace
 }  // namespace gl

@@ -493,6 +493,39 @@ TEST_F(DiscSalesTest, BandWhoseRecordWasTakenOverIsGoneForItsDiscs) {
   EXPECT_EQ(band(0), newcomer);
 }
 
+// The weekly pass sells only discs that are out: a disc of next week, one
+// not scheduled, and one whose date moved ahead (by a plain write after the
+// pass had looked at it) are left as they are.
+TEST_F(DiscSalesTest, PassSellsOnlyWhatIsOut) {
+  DiscRecord out = MakeDisc("Tin Roof", "Velvet Ladle", "Single", 70, 10, 2003);
+  out.lastWeekUkSales = 1000;
+  out.lastWeekGlobalSales = 1000;
+  DiscRecord nextWeek = out;
+  nextWeek.releaseWeek = 11;
+  DiscRecord unscheduled = out;
+  unscheduled.scheduled = 0;
+  contents.discs = {out, nextWeek, unscheduled};
+  CaseCareer career(contents);
+  auto& discs = career.game.files.discs;
+  DiscSalesPass first(career.game, WeekMode::Played);
+  EXPECT_TRUE(first.sellIfOut(0));
+  EXPECT_FALSE(first.sellIfOut(1));
+  EXPECT_FALSE(first.sellIfOut(2));
+  first.settle();
+  const auto afterFirst = ReadOpenFile(discs);
+  EXPECT_NE(afterFirst[0], contents.discs[0]);
+  EXPECT_EQ(afterFirst[1], contents.discs[1]);
+  EXPECT_EQ(afterFirst[2], contents.discs[2]);
+
+  DiscRecord moved = afterFirst[0];
+  moved.releaseWeek = 12;
+  discs.seek(0);
+  discs.write(moved);
+  DiscSalesPass second(career.game, WeekMode::Played);
+  EXPECT_FALSE(second.sellIfOut(0));
+  EXPECT_EQ(ReadOpenFile(discs)[0], moved);
+}
+
 // The weekly pass sells each disc where the file holds it and copies the
 // records to the buffers only when it settles: every file and position
 // ends as reading each disc and selling it leave them, and so do the
@@ -530,7 +563,7 @@ TEST_F(DiscSalesTest, SellingInPlaceEndsAsReadingAndSelling) {
     for (long d = 0; d < static_cast<long>(contents.discs.size()); ++d) {
       SCOPED_TRACE(d);
       Sell(read.game, d, WeekMode::Played);
-      sales.sell(d);
+      EXPECT_TRUE(sales.sellIfOut(d));
       EXPECT_EQ(ReadOpenFile(inPlace.game.files.discs), ReadOpenFile(read.game.files.discs));
       EXPECT_EQ(ReadOpenFile(inPlace.game.files.bands), ReadOpenFile(read.game.files.bands));
       EXPECT_EQ(ReadOpenFile(inPlace.game.files.company), ReadOpenFile(read.game.files.company));
