@@ -7,6 +7,8 @@ void OpenGameFiles(Game& game) {
   game.files.forEach([](auto& file, unsigned uses) {
     if (uses & kFileKeptOpen) file.reset();
   });
+  // A career opened afresh reads the world's tables afresh.
+  game.tables.closeAll();
 }
 
 // Close the files kept open, which puts everything written on disk.
@@ -14,6 +16,7 @@ void CloseGameFiles(Game& game) {
   game.files.forEach([](auto& file, unsigned uses) {
     if (uses & kFileKeptOpen) file.close();
   });
+  game.tables.closeAll();
 }
 
 void RewindGameFiles(Game& game) {

@@ -68,6 +68,36 @@ struct CareerFiles {
   }
 };
 
+// The world's tables that new bands, artists and staff are drawn from. A
+// career reads each from the world when it first draws from it and keeps it
+// until its files close (OpenGameFiles and CloseGameFiles put them away),
+// rather than reading the files again for every band it makes.
+struct GenerationTables {
+  RecordFile<StyleRecord> styles{"style.gam"};
+  RecordFile<NewBandRecord> bandNames{"newband.gam"};
+  RecordFile<FirstNameRecord> firstNames{"name.gam"};
+  RecordFile<SurnameRecord> surnames{"surname.gam"};
+
+  // The table, open.
+  template <class R>
+  static RecordFile<R>& Open(RecordFile<R>& table) {
+    if (!table.isOpen()) table.reset();
+    return table;
+  }
+  void closeAll() {
+    CloseIfOpen(styles);
+    CloseIfOpen(bandNames);
+    CloseIfOpen(firstNames);
+    CloseIfOpen(surnames);
+  }
+
+ private:
+  template <class R>
+  static void CloseIfOpen(RecordFile<R>& table) {
+    if (table.isOpen()) table.close();
+  }
+};
+
 struct Game {
   Game(Console& c, Rng& r) : console(c), rng(r) {}
 
@@ -80,6 +110,7 @@ struct Game {
 
   PlayerRecord player;
   CareerFiles files;
+  GenerationTables tables;
 
   // One buffer per record type. Some rules depend on them: a lookup that
   // finds nothing leaves the last record read, and a generated artist keeps

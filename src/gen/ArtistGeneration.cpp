@@ -96,17 +96,10 @@ struct GivenName {
 
 class MemberNamer {
  public:
-  explicit MemberNamer(Game& game) : game_(game), names_("name.gam"), surnames_("surname.gam") {
-    names_.reset();
-    surnames_.reset();
-  }
-  ~MemberNamer() {
-    try {
-      names_.close();
-      surnames_.close();
-    } catch (...) {
-    }
-  }
+  explicit MemberNamer(Game& game)
+      : game_(game),
+        names_(GenerationTables::Open(game.tables.firstNames)),
+        surnames_(GenerationTables::Open(game.tables.surnames)) {}
 
   // Forename and gender of game.artist (and its nationality, when it has
   // none yet) from name.gam.
@@ -155,8 +148,8 @@ class MemberNamer {
 
  private:
   Game& game_;
-  RecordFile<FirstNameRecord> names_;
-  RecordFile<SurnameRecord> surnames_;
+  RecordFile<FirstNameRecord>& names_;
+  RecordFile<SurnameRecord>& surnames_;
 };
 
 // Record number of the first "Retired" artist, read into game.artist; when

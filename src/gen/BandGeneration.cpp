@@ -26,8 +26,7 @@ constexpr int kNameDraws = 2000;
 // A style drawn by popularity, never "Legend" unless every one of the draws
 // is refused; then the last style read is taken.
 StyleRecord DrawStyle(Game& game) {
-  RecordFile<StyleRecord> styles("style.gam");
-  styles.reset();
+  auto& styles = GenerationTables::Open(game.tables.styles);
   StyleRecord style;
   for (int draw = 0; draw < kStyleDraws; ++draw) {
     DrawRecord(game, styles, style);
@@ -35,7 +34,6 @@ StyleRecord DrawStyle(Game& game) {
     const bool popular = style.popularity >= r || game.Random(100) > 85;
     if (popular && style.name != "Legend") break;
   }
-  styles.close();
   return style;
 }
 
@@ -43,8 +41,7 @@ StyleRecord DrawStyle(Game& game) {
 // style. When the table is used up, the first free name of the table in
 // order, and when none is free at all, a taken one set apart by a number.
 std::string DrawBandName(Game& game, const std::string& style) {
-  RecordFile<NewBandRecord> names("newband.gam");
-  names.reset();
+  auto& names = GenerationTables::Open(game.tables.bandNames);
   NewBandRecord name;
   bool found = false;
   for (int draws = 1; draws <= kNameDraws; ++draws) {
@@ -59,7 +56,6 @@ std::string DrawBandName(Game& game, const std::string& style) {
       return r.style == style && !BandNameTaken(game, r.name.str());
     }) || FirstRecordWhere(names, name, [&](const NewBandRecord& r) { return !BandNameTaken(game, r.name.str()); });
   }
-  names.close();
   if (found) return name.name.str();
 
   std::string base = name.name.empty() ? style : name.name.str();

@@ -39,8 +39,7 @@ void GenerateStaffMember(Game& game, StaffPlacement placement) {
 
   // Surname: a newcomer takes the first draw; a successor looks for one of
   // the nationality of the person it replaces.
-  RecordFile<SurnameRecord> surnames("surname.gam");
-  surnames.reset();
+  auto& surnames = GenerationTables::Open(game.tables.surnames);
   SurnameRecord surname;
   DrawRecord(game, surnames, surname);
   if (successor) {
@@ -54,8 +53,7 @@ void GenerateStaffMember(Game& game, StaffPlacement placement) {
   // First name of the same nationality. The draws are bounded; then the
   // first such name in the table is taken, and when the table has none at
   // all, the last name drawn.
-  RecordFile<FirstNameRecord> names("name.gam");
-  names.reset();
+  auto& names = GenerationTables::Open(game.tables.firstNames);
   FirstNameRecord name;
   DrawRecord(game, names, name);
   for (int draws = 1; name.nationality != person.nationality; ++draws) {

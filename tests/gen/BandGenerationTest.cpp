@@ -177,6 +177,23 @@ TEST_F(BandGenerationTest, SizeFollowsTheStyle) {
   }
 }
 
+// The tables a career draws from are read when it first draws and kept
+// while its files are open; a career opened again draws from the tables as
+// the world then holds them.
+TEST_F(BandGenerationTest, ACareerOpenedAgainDrawsFromTheWorldAsItIsThen) {
+  GenTables tables = WithStyles({MakeStyle("Boy Band", 8, 100)});
+  tables.bandNames = {MakeBandName("Copper Saints", "Boy Band")};
+  open(tables);
+  appendBands(1);
+  EXPECT_EQ(bands().back().name, "Copper Saints");
+
+  reopen();
+  tables.bandNames = {MakeBandName("Hollow Owls", "Boy Band")};
+  open(tables);
+  appendBands(1);
+  EXPECT_EQ(bands().back().name, "Hollow Owls");
+}
+
 TEST_F(BandGenerationTest, NamesStayUniqueAndPreferTheStyle) {
   GenTables tables = WithStyles({MakeStyle("Rock", 20, 100)});
   tables.bandNames = {MakeBandName("None", "Rock"),         MakeBandName("Retired", "Rock"),
