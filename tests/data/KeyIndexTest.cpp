@@ -128,19 +128,40 @@ TEST_F(KeyIndexTest, AFileOpenedAgainIsIndexedAnew) {
   expectScan();
 }
 
-// The places kept for a disc's band, label and chart entry answer as its
-// texts do, whatever of them changes on the same record.
-TEST(DiscKeyPlacesTest, FollowTheDiscsTexts) {
+// The game's indexes and its two charts, in a folder of their own.
+class DiscKeyPlacesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    singles.rewrite();
+    albums.rewrite();
+  }
+  static ChartEntry Entry(const char* title, const char* band) {
+    ChartEntry entry;
+    entry.title = title;
+    entry.band = band;
+    return entry;
+  }
+  static DiscRecord Disc(const char* title, const char* band, const char* kind) {
+    DiscRecord disc;
+    disc.title = title;
+    disc.band = band;
+    disc.kind = kind;
+    return disc;
+  }
+
   test::TempDir dir;
   LookupIndexes indexes;
-  RecordFile<BandRecord> bands{"bands.wrk"};
-  RecordFile<CompanyRecord> companies{"company.wrk"};
   RecordFile<ChartEntry> singles{"singles.wrk"};
   RecordFile<ChartEntry> albums{"albums.wrk"};
+};
+
+// The places kept for a disc's band, label and chart entry answer as its
+// texts do, whatever of them changes on the same record.
+TEST_F(DiscKeyPlacesTest, FollowTheDiscsTexts) {
+  RecordFile<BandRecord> bands{"bands.wrk"};
+  RecordFile<CompanyRecord> companies{"company.wrk"};
   bands.rewrite();
   companies.rewrite();
-  singles.rewrite();
-  albums.rewrite();
   for (const char* name : {"Lamp Oil", "Red Kettle"}) {
     BandRecord band;
     band.name = name;
@@ -151,18 +172,11 @@ TEST(DiscKeyPlacesTest, FollowTheDiscsTexts) {
     company.name = name;
     companies.append(company);
   }
-  ChartEntry entry;
-  entry.title = "Tin Roof";
-  entry.band = "Lamp Oil";
-  singles.append(entry);
-  entry.band = "Red Kettle";
-  albums.append(entry);
+  singles.append(Entry("Tin Roof", "Lamp Oil"));
+  albums.append(Entry("Tin Roof", "Red Kettle"));
 
-  DiscRecord disc;
-  disc.title = "Tin Roof";
-  disc.band = "Lamp Oil";
+  DiscRecord disc = Disc("Tin Roof", "Lamp Oil", "Single");
   disc.label = "Harbour Records";
-  disc.kind = "Single";
   struct Change {
     const char* what;
     void (*apply)(DiscRecord& disc);
@@ -200,23 +214,11 @@ TEST(DiscKeyPlacesTest, FollowTheDiscsTexts) {
 // record changes: a write, a change in place, a reopening of the file, a
 // copy given other texts; a sale that keeps it says so only for the write
 // it made.
-TEST(DiscKeyPlacesTest, SummaryFollowsTheRecordOnFile) {
-  test::TempDir dir;
-  LookupIndexes indexes;
-  RecordFile<ChartEntry> singles{"singles.wrk"};
-  RecordFile<ChartEntry> albums{"albums.wrk"};
+TEST_F(DiscKeyPlacesTest, SummaryFollowsTheRecordOnFile) {
   RecordFile<DiscRecord> discs{"discs.wrk"};
-  singles.rewrite();
-  albums.rewrite();
-  ChartEntry entry;
-  entry.title = "Tin Roof";
-  entry.band = "Lamp Oil";
-  singles.append(entry);
-  albums.append(entry);
-  DiscRecord disc;
-  disc.title = "Tin Roof";
-  disc.band = "Lamp Oil";
-  disc.kind = "Single";
+  singles.append(Entry("Tin Roof", "Lamp Oil"));
+  albums.append(Entry("Tin Roof", "Lamp Oil"));
+  DiscRecord disc = Disc("Tin Roof", "Lamp Oil", "Single");
   disc.scheduled = 1;
   disc.releaseWeek = 10;
   disc.releaseYear = 2003;
