@@ -167,6 +167,13 @@ int RobotCareer(const Options& options) {
   return result.sound ? 0 : 1;
 }
 
+// The compiled world's tables, into the scratch folder a career plays in.
+void CopyWorld(const Options& options, const bench::ScratchFolder& scratch) {
+  for (const auto& entry : fs::directory_iterator(options.world)) {
+    if (entry.path().extension() == ".gam") fs::copy_file(entry.path(), scratch.path() / entry.path().filename());
+  }
+}
+
 // The timings of one play of the career.
 struct CareerTimes {
   double preparation = 0;
@@ -215,9 +222,7 @@ struct CareerRun {
 CareerRun PlayCareer(const Options& options, int years, bool report) {
   CareerRun run;
   const bench::ScratchFolder scratch("groovelark-career");
-  for (const auto& entry : fs::directory_iterator(options.world)) {
-    if (entry.path().extension() == ".gam") fs::copy_file(entry.path(), scratch.path() / entry.path().filename());
-  }
+  CopyWorld(options, scratch);
   bench::AnsweringConsole console;
   gl::Rng rng(options.seed);
   gl::Game game(console, rng);
@@ -315,9 +320,7 @@ int main(int argc, char** argv) {
   }
   if (options.robot) {
     const bench::ScratchFolder scratch("groovelark-career");
-    for (const auto& entry : fs::directory_iterator(options.world)) {
-      if (entry.path().extension() == ".gam") fs::copy_file(entry.path(), scratch.path() / entry.path().filename());
-    }
+    CopyWorld(options, scratch);
     return RobotCareer(options);
   }
 
