@@ -201,7 +201,8 @@ class RecordFile {
 
   // A number that changes whenever record `index` may change: the change
   // stamp of its last write in this opening, else the opening's own stamp.
-  // No two versions of any record of any file are the same number.
+  // Stamps are never handed out twice, so a record never comes back to an
+  // earlier version, in this opening or any other.
   std::uint64_t versionOf(long index) const {
     requireOpen();
     if (index < 0 || index >= size()) throw IoError(kDiskReadError, name_);
