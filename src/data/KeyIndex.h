@@ -469,7 +469,7 @@ inline DiscKeyPlaces::Summary DiscKeyPlaces::ofFileRecord(long record, RecordFil
   const auto slot = static_cast<std::size_t>(record);
   if (slot < held_.size() && held_[slot].version == version) return held_[slot].summary;
   const DiscRecord& disc = file.at(record);
-  of(record, disc, indexes);
+  of(record, disc, indexes);  // brings the record's places up to date
   Held& held = held_[slot];
   held.summary.releaseYear = disc.releaseYear;
   held.summary.releaseWeek = disc.releaseWeek;
